@@ -1,0 +1,46 @@
+#include "bulletin/write_bulletins.h"
+
+#include "bulletin/rendition.h"
+#include "host/files.h"
+#include "run/check_io.h"
+
+void BuildBulletinPath(const Configuration& configuration, const char* extension,
+                       PathText& path) {
+    path.length = 0;
+    AppendText(path, configuration.BulletinDir.bytes, configuration.BulletinDir.length);
+    AppendByte(path, '\\');
+    AppendText(path, configuration.BulletinName.bytes, configuration.BulletinName.length);
+    AppendText(path, extension, LiteralLength(extension));
+}
+
+namespace {
+
+void CreateFile(FileObject& file, CheckSite site) {
+    CheckIo(HostCreate(file.path.bytes, file.path.length, &file.handle), site);
+    file.open = true;
+}
+
+void CloseFile(FileObject& file, CheckSite site) {
+    file.open = false;
+    CheckIo(HostClose(file.handle), site);
+}
+
+}  // namespace
+
+void WriteBulletins(const Configuration& configuration, const DailyItem& item) {
+    FileObject ansi_file;
+    FileObject plain_file;
+    PathText path;
+    BuildBulletinPath(configuration, ".ANS", path);
+    BindFile(ansi_file, path.bytes, path.length);
+    BuildBulletinPath(configuration, ".ASC", path);
+    BindFile(plain_file, path.bytes, path.length);
+
+    const BulletinContent content = {&item, &configuration.FooterText};
+    CreateFile(ansi_file, kSiteAnsiCreate);
+    WriteAnsiRendition(ansi_file, content);
+    CloseFile(ansi_file, kSiteAnsiClose);
+    CreateFile(plain_file, kSitePlainCreate);
+    WritePlainRendition(plain_file, content);
+    CloseFile(plain_file, kSitePlainClose);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "core/bounded_text.h"
+
+// The longest path: a 255-character directory, the separator, an 8-character name and ".ANS".
+constexpr std::uint16_t kPathBound = 255 + 1 + 8 + 4;
+using PathText = BoundedText<kPathBound>;
+
+// A path bound to a host file handle. Binding touches no file.
+struct FileObject {
+    PathText path;
+    std::int32_t handle;
+    bool open;
+};
+
+inline void BindFile(FileObject& file, const char* path, std::uint16_t length) {
+    AssignText(file.path, path, length);
+    file.handle = -1;
+    file.open = false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+// The 80x25 colour text console, addressed (column, row) from (1,1). Colours are the PC
+// text palette, 0 black to 15 white.
+void InitConsole();
+void ClearConsole();
+void MoveCursor(std::int16_t column, std::int16_t row);
+void SetTextColor(std::uint8_t colour);
+// Each character is on the screen when this returns; a recorded Ctrl-Break is acted on here.
+void WriteText(const char* text, std::uint16_t length);
+void WaitMs(std::uint16_t milliseconds);
+// The end of the run: a Ctrl-Break recorded after the last write takes effect now.
+void FinishConsole();

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "core/io_result.h"
+
+// File access as the operating system provides it. Paths arrive as the configuration spells
+// them (backslash separators); the host makes them fit its file system.
+
+// Opens an existing file for reading only. Fails for anything but a regular file.
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle);
+// Reads up to capacity bytes; a count of 0 with success is the end of the file.
+IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
+                  std::uint16_t* count);
+// Creates a new empty file, or cuts an existing one to length 0.
+IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle);
+// Stores all bytes with one request; storing fewer is a full disk.
+IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length);
+IoResult HostClose(std::int32_t handle);

@@ -1,0 +1,104 @@
+#include "host/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/posix/error_numbers.h"
+#include "host/posix/paths.h"
+
+std::string HostPath(const char* path, std::uint16_t length) {
+    std::string host_path(path, length);
+    for (char& c : host_path) {
+        if (c == '\\') c = '/';
+    }
+    return host_path;
+}
+
+namespace {
+
+IoResult Failure() { return ErrorCodeFromErrno(errno); }
+
+// Files copied from DOS media often arrive in lower case: a bare name with no exact match
+// in the current directory takes the first entry that matches regardless of case.
+std::string CaseInsensitiveMatch(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    DIR* directory = opendir(".");
+    if (directory == nullptr) return name;
+    std::string match = name;
+    while (const dirent* entry = readdir(directory)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+            match = entry->d_name;
+            break;
+        }
+    }
+    closedir(directory);
+    return match;
+}
+
+int OpenForReading(const std::string& path) {
+    // Non-blocking, so a FIFO of that name cannot hang the run before it is turned down.
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+}  // namespace
+
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+    const std::string host_path = HostPath(path, length);
+    int fd = OpenForReading(host_path);
+    if (fd < 0 && errno == ENOENT) fd = OpenForReading(CaseInsensitiveMatch(host_path));
+    if (fd < 0) return Failure();
+    // Only a regular file holds a configuration; a directory, device or pipe is no file.
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return 5;
+    }
+    *handle = fd;
+    return kIoSuccess;
+}
+
+IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
+                  std::uint16_t* count) {
+    for (;;) {
+        const ssize_t got = read(handle, buffer, capacity);
+        if (got >= 0) {
+            *count = static_cast<std::uint16_t>(got);
+            return kIoSuccess;
+        }
+        if (errno != EINTR) return Failure();
+    }
+}
+
+IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
+    const std::string host_path = HostPath(path, length);
+    const int fd = open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return Failure();
+    *handle = fd;
+    return kIoSuccess;
+}
+
+IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
+    std::size_t written = 0;
+    while (written < length) {
+        const ssize_t stored = write(handle, bytes + written, length - written);
+        if (stored > 0) {
+            written += static_cast<std::size_t>(stored);
+        } else if (stored == 0) {
+            return kErrorDiskFull;
+        } else if (errno != EINTR) {
+            return Failure();
+        }
+    }
+    return kIoSuccess;
+}
+
+IoResult HostClose(std::int32_t handle) {
+    // After EINTR the descriptor is gone all the same on this system.
+    if (close(handle) != 0 && errno != EINTR) return Failure();
+    return kIoSuccess;
+}

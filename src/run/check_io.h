@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "core/io_result.h"
+#include "run/check_sites.h"
+
+// "Runtime error ", three digits, " at ", the location, "." and CR LF.
+constexpr std::uint8_t kFailureMessageLength = 14 + 3 + 4 + kLocationLength + 1 + 2;
+void FormatFailureMessage(IoResult code, CheckSite site, char* out);
+
+// Returns on success; on failure reports it on standard output and ends the program with the
+// error code as exit status.
+void CheckIo(IoResult result, CheckSite site);

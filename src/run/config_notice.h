@@ -1,0 +1,4 @@
+#pragma once
+
+// "CONFIGURATION FILE" / "MISSING OR BAD" in light red, for three seconds.
+void ShowConfigNotice();

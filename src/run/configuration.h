@@ -1,0 +1,35 @@
+#pragma once
+#include "core/bounded_text.h"
+#include "core/file_object.h"
+#include "core/io_result.h"
+
+using FooterTextValue = BoundedText<255>;
+
+struct Configuration {
+    BoundedText<255> BulletinDir;
+    BoundedText<8> BulletinName;
+    FooterTextValue FooterText;
+};
+
+// The configuration file: a bound file object plus the read-ahead that makes byte-wise
+// reading cheap. Its memory is fixed whatever the size of the file.
+struct ConfigFile {
+    FileObject file;
+    std::uint8_t buffer[128];
+    std::uint16_t filled;
+    std::uint16_t position;
+    bool at_end;
+};
+
+constexpr char kConfigFileName[] = "CORVATH1.CFG";
+
+// Binds the file object afresh and opens the file for reading. A failure is no error: the
+// result is false and the object is left closed.
+bool ConfigExists(ConfigFile& config, const char* name);
+
+// Reads one line of at most `bound` bytes into `value` and skips the rest of the line.
+template <std::uint16_t Bound>
+IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value);
+
+// The three lines, each read followed by its check.
+void ReadConfiguration(ConfigFile& config, Configuration& configuration);
