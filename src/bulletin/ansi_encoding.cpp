@@ -14,17 +14,6 @@ void AppendCursorForward(Statement& statement, std::uint16_t count) {
     AppendByte(statement, 'C');
 }
 
-// Blank cells on the black background: spaces for a short run, a cursor forward for a long
-// one. Under a non-black background a space would show, so every run is skipped.
-void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count) {
-    if (count == 0) return;
-    if (state.attributes.background != kSgrBlack || count >= 5) {
-        AppendCursorForward(statement, count);
-    } else {
-        AppendRepeated(statement, ' ', count);
-    }
-}
-
 void ApplySgrParameter(Attributes& attributes, std::uint16_t parameter) {
     if (parameter == 0) {
         attributes = {kSgrWhite, kSgrBlack, false};
@@ -38,6 +27,15 @@ void ApplySgrParameter(Attributes& attributes, std::uint16_t parameter) {
 }
 
 }  // namespace
+
+void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count) {
+    if (count == 0) return;
+    if (state.attributes.background != kSgrBlack || count >= 5) {
+        AppendCursorForward(statement, count);
+    } else {
+        AppendRepeated(statement, ' ', count);
+    }
+}
 
 void AppendSgrChange(Statement& statement, const Attributes& from, const Attributes& to) {
     if (SameAttributes(from, to)) return;

@@ -13,6 +13,10 @@ struct AnsiState {
 // they are equal.
 void AppendSgrChange(Statement& statement, const Attributes& from, const Attributes& to);
 
+// Blank cells on the black background: spaces for a run of 1 to 4, a cursor forward for a
+// longer one. Under a non-black background a space would show, so every run is skipped.
+void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count);
+
 // A fixed literal; the SGR sequences inside it update what is in force.
 void AppendAnsiLiteral(Statement& statement, AnsiState& state, const char* literal);
 

@@ -1,0 +1,123 @@
+// The configuration reader against real files holding exact byte strings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "run/configuration.h"
+
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    std::string dir, base, footer;
+};
+
+std::string Text(const auto& value) { return std::string(value.bytes, value.length); }
+
+class ConfigFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvath-config-XXXXXX";
+        directory_ = mkdtemp(pattern);
+        path_ = directory_ + "/CORVATH1.CFG";
+    }
+    void TearDown() override {
+        unlink(path_.c_str());
+        rmdir(directory_.c_str());
+    }
+    void Write(const std::string& bytes) {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    Configuration Read() {
+        ConfigFile config{};
+        EXPECT_TRUE(ConfigExists(config, path_.c_str()));
+        Configuration configuration{};
+        ReadConfiguration(config, configuration);
+        return configuration;
+    }
+    std::string directory_, path_;
+};
+
+const std::string k300(300, 'd');
+const std::string k255(255, 'd');
+
+const ReaderCase kCases[] = {
+    {"crlf", "C:\\DISPLAY\r\nTODAY\r\nHello\r\n", "C:\\DISPLAY", "TODAY", "Hello"},
+    {"cr_alone", "C:\\DISPLAY\rTODAY\rHello\r", "C:\\DISPLAY", "TODAY", "Hello"},
+    {"lf_alone_is_no_line_end", "dir\nname\nfoot\n", "dir\nname\nfoot\n", "", ""},
+    {"last_line_without_end", "a\r\nb\r\nfooter", "a", "b", "footer"},
+    {"over_bound_dir", k300 + "\r\nNAME\r\nF\r\n", k255, "NAME", "F"},
+    {"at_bound_dir", k255 + "\r\nNAME\r\nF\r\n", k255, "NAME", "F"},
+    {"over_bound_name", "d\r\nTWELVECHARSX\r\nF\r\n", "d", "TWELVECH", "F"},
+    {"at_bound_name", "d\r\nEIGHTCHR\r\nF\r\n", "d", "EIGHTCHR", "F"},
+    {"under_bound_name", "d\r\nABC\r\nF\r\n", "d", "ABC", "F"},
+    {"over_bound_footer", "d\r\nn\r\n" + std::string(260, 'f') + "\r\n", "d", "n", std::string(255, 'f')},
+    {"eof_byte_in_name", "d\r\nTO\x1A" "DAY\r\nF\r\n", "d", "TO", ""},
+    {"eof_byte_in_skipped_rest", "d\r\nTWELVECH\x1AXX\r\nF\r\n", "d", "TWELVECH", ""},
+    {"eof_byte_after_third_line", "d\r\nn\r\nf\r\n\x1A", "d", "n", "f"},
+    {"cr_cr_is_empty_line", "d\r\rn\r\nf\r\n", "d", "", "n"},
+    {"spaces_and_tabs_kept", "  d \t\r\n \r\n\tf  \r\n", "  d \t", " ", "\tf  "},
+    {"lines_after_third_ignored", "a\rb\rc\rd\re\r", "a", "b", "c"},
+    {"empty_file", "", "", "", ""},
+    {"one_line", "only", "only", "", ""},
+    {"lf_inside_value_kept", "a\nb\r\nn\r\nf", "a\nb", "n", "f"},
+    {"crlf_lf_is_empty_line", "d\r\n\nn\r\nf", "d", "\nn", "f"},
+};
+
+class ReaderTable : public ConfigFileTest, public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderTable, ReadsTheThreeValues) {
+    const ReaderCase& c = GetParam();
+    Write(c.bytes);
+    const Configuration configuration = Read();
+    EXPECT_EQ(Text(configuration.BulletinDir), c.dir);
+    EXPECT_EQ(Text(configuration.BulletinName), c.base);
+    EXPECT_EQ(Text(configuration.FooterText), c.footer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, ReaderTable, ::testing::ValuesIn(kCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Reads past the first buffer load must continue seamlessly.
+TEST_F(ConfigFileTest, LinesSpanningTheReadBufferAreReadWhole) {
+    const std::string dir(200, 'x');
+    Write(dir + "\r\nNAME\r\n" + std::string(255, 'y') + "\r\n");
+    const Configuration configuration = Read();
+    EXPECT_EQ(Text(configuration.BulletinDir), dir);
+    EXPECT_EQ(Text(configuration.BulletinName), "NAME");
+    EXPECT_EQ(Text(configuration.FooterText), std::string(255, 'y'));
+}
+
+TEST_F(ConfigFileTest, ReadOnlyFileOpensAndMissingFileDoesNot) {
+    Write("d\r\nn\r\nf\r\n");
+    chmod(path_.c_str(), 0444);
+    EXPECT_EQ(Text(Read().BulletinName), "n");
+    ConfigFile config{};
+    EXPECT_FALSE(ConfigExists(config, (directory_ + "/NOSUCH.CFG").c_str()));
+    EXPECT_FALSE(config.file.open);
+}
+
+TEST_F(ConfigFileTest, DirectoryOfThatNameIsNotPresent) {
+    mkdir(path_.c_str(), 0755);
+    ConfigFile config{};
+    EXPECT_FALSE(ConfigExists(config, path_.c_str()));
+    rmdir(path_.c_str());
+}
+
+// Once the end-of-file byte is reached, every read yields nothing and stays there.
+TEST_F(ConfigFileTest, ReadsAfterEndOfFileByteStayEmpty) {
+    Write("ab\x1A" "cd\r\nef\r\n");
+    ConfigFile config{};
+    ASSERT_TRUE(ConfigExists(config, path_.c_str()));
+    BoundedText<255> value{};
+    for (const char* expected : {"ab", "", "", ""}) {
+        EXPECT_EQ(ReadConfigLine(config, value), kIoSuccess);
+        EXPECT_EQ(Text(value), expected);
+    }
+}
+
+}  // namespace
