@@ -1,371 +1,1470 @@
 #include "calendar/item_calendar.h"
 
-// What completes "YOU MIGHT BE A SYSOP IF", one entry for each day of a leap year.
+// What completes "YOU MIGHT BE A SYSOP IF": one entry for every day of a leap year, in
+// calendar order. Each line is exactly 35 characters; the breaks are part of the entry.
 const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
-    {{"Placeholder for 01-01              ", "                                   ", "                                   "}},  // 01-01
-    {{"Placeholder for 01-02              ", "                                   ", "                                   "}},  // 01-02
-    {{"Placeholder for 01-03              ", "                                   ", "                                   "}},  // 01-03
-    {{"Placeholder for 01-04              ", "                                   ", "                                   "}},  // 01-04
-    {{"Placeholder for 01-05              ", "                                   ", "                                   "}},  // 01-05
-    {{"Placeholder for 01-06              ", "                                   ", "                                   "}},  // 01-06
-    {{"Placeholder for 01-07              ", "                                   ", "                                   "}},  // 01-07
-    {{"Placeholder for 01-08              ", "                                   ", "                                   "}},  // 01-08
-    {{"Placeholder for 01-09              ", "                                   ", "                                   "}},  // 01-09
-    {{"Placeholder for 01-10              ", "                                   ", "                                   "}},  // 01-10
-    {{"Placeholder for 01-11              ", "                                   ", "                                   "}},  // 01-11
-    {{"Placeholder for 01-12              ", "                                   ", "                                   "}},  // 01-12
-    {{"Placeholder for 01-13              ", "                                   ", "                                   "}},  // 01-13
-    {{"Placeholder for 01-14              ", "                                   ", "                                   "}},  // 01-14
-    {{"Placeholder for 01-15              ", "                                   ", "                                   "}},  // 01-15
-    {{"Placeholder for 01-16              ", "                                   ", "                                   "}},  // 01-16
-    {{"Placeholder for 01-17              ", "                                   ", "                                   "}},  // 01-17
-    {{"Placeholder for 01-18              ", "                                   ", "                                   "}},  // 01-18
-    {{"Placeholder for 01-19              ", "                                   ", "                                   "}},  // 01-19
-    {{"Placeholder for 01-20              ", "                                   ", "                                   "}},  // 01-20
-    {{"Placeholder for 01-21              ", "                                   ", "                                   "}},  // 01-21
-    {{"Placeholder for 01-22              ", "                                   ", "                                   "}},  // 01-22
-    {{"Placeholder for 01-23              ", "                                   ", "                                   "}},  // 01-23
-    {{"Placeholder for 01-24              ", "                                   ", "                                   "}},  // 01-24
-    {{"Placeholder for 01-25              ", "                                   ", "                                   "}},  // 01-25
-    {{"Placeholder for 01-26              ", "                                   ", "                                   "}},  // 01-26
-    {{"Placeholder for 01-27              ", "                                   ", "                                   "}},  // 01-27
-    {{"Placeholder for 01-28              ", "                                   ", "                                   "}},  // 01-28
-    {{"Placeholder for 01-29              ", "                                   ", "                                   "}},  // 01-29
-    {{"Placeholder for 01-30              ", "                                   ", "                                   "}},  // 01-30
-    {{"Placeholder for 01-31              ", "                                   ", "                                   "}},  // 01-31
-    {{"Placeholder for 02-01              ", "                                   ", "                                   "}},  // 02-01
-    {{"Placeholder for 02-02              ", "                                   ", "                                   "}},  // 02-02
-    {{"Placeholder for 02-03              ", "                                   ", "                                   "}},  // 02-03
-    {{"Placeholder for 02-04              ", "                                   ", "                                   "}},  // 02-04
-    {{"Placeholder for 02-05              ", "                                   ", "                                   "}},  // 02-05
-    {{"Placeholder for 02-06              ", "                                   ", "                                   "}},  // 02-06
-    {{"Placeholder for 02-07              ", "                                   ", "                                   "}},  // 02-07
-    {{"Placeholder for 02-08              ", "                                   ", "                                   "}},  // 02-08
-    {{"Placeholder for 02-09              ", "                                   ", "                                   "}},  // 02-09
-    {{"Placeholder for 02-10              ", "                                   ", "                                   "}},  // 02-10
-    {{"Placeholder for 02-11              ", "                                   ", "                                   "}},  // 02-11
-    {{"Placeholder for 02-12              ", "                                   ", "                                   "}},  // 02-12
-    {{"Placeholder for 02-13              ", "                                   ", "                                   "}},  // 02-13
-    {{"Placeholder for 02-14              ", "                                   ", "                                   "}},  // 02-14
-    {{"Placeholder for 02-15              ", "                                   ", "                                   "}},  // 02-15
-    {{"Placeholder for 02-16              ", "                                   ", "                                   "}},  // 02-16
-    {{"Placeholder for 02-17              ", "                                   ", "                                   "}},  // 02-17
-    {{"Placeholder for 02-18              ", "                                   ", "                                   "}},  // 02-18
-    {{"Placeholder for 02-19              ", "                                   ", "                                   "}},  // 02-19
-    {{"Placeholder for 02-20              ", "                                   ", "                                   "}},  // 02-20
-    {{"Placeholder for 02-21              ", "                                   ", "                                   "}},  // 02-21
-    {{"Placeholder for 02-22              ", "                                   ", "                                   "}},  // 02-22
-    {{"Placeholder for 02-23              ", "                                   ", "                                   "}},  // 02-23
-    {{"Placeholder for 02-24              ", "                                   ", "                                   "}},  // 02-24
-    {{"Placeholder for 02-25              ", "                                   ", "                                   "}},  // 02-25
-    {{"Placeholder for 02-26              ", "                                   ", "                                   "}},  // 02-26
-    {{"Placeholder for 02-27              ", "                                   ", "                                   "}},  // 02-27
-    {{"Placeholder for 02-28              ", "                                   ", "                                   "}},  // 02-28
-    {{"Placeholder for 02-29              ", "                                   ", "                                   "}},  // 02-29
-    {{"Placeholder for 03-01              ", "                                   ", "                                   "}},  // 03-01
-    {{"Placeholder for 03-02              ", "                                   ", "                                   "}},  // 03-02
-    {{"Placeholder for 03-03              ", "                                   ", "                                   "}},  // 03-03
-    {{"Placeholder for 03-04              ", "                                   ", "                                   "}},  // 03-04
-    {{"Placeholder for 03-05              ", "                                   ", "                                   "}},  // 03-05
-    {{"Placeholder for 03-06              ", "                                   ", "                                   "}},  // 03-06
-    {{"Placeholder for 03-07              ", "                                   ", "                                   "}},  // 03-07
-    {{"Placeholder for 03-08              ", "                                   ", "                                   "}},  // 03-08
-    {{"Placeholder for 03-09              ", "                                   ", "                                   "}},  // 03-09
-    {{"Placeholder for 03-10              ", "                                   ", "                                   "}},  // 03-10
-    {{"Placeholder for 03-11              ", "                                   ", "                                   "}},  // 03-11
-    {{"Placeholder for 03-12              ", "                                   ", "                                   "}},  // 03-12
-    {{"Placeholder for 03-13              ", "                                   ", "                                   "}},  // 03-13
-    {{"Placeholder for 03-14              ", "                                   ", "                                   "}},  // 03-14
-    {{"Placeholder for 03-15              ", "                                   ", "                                   "}},  // 03-15
-    {{"Placeholder for 03-16              ", "                                   ", "                                   "}},  // 03-16
-    {{"Placeholder for 03-17              ", "                                   ", "                                   "}},  // 03-17
-    {{"Placeholder for 03-18              ", "                                   ", "                                   "}},  // 03-18
-    {{"Placeholder for 03-19              ", "                                   ", "                                   "}},  // 03-19
-    {{"Placeholder for 03-20              ", "                                   ", "                                   "}},  // 03-20
-    {{"Placeholder for 03-21              ", "                                   ", "                                   "}},  // 03-21
-    {{"Placeholder for 03-22              ", "                                   ", "                                   "}},  // 03-22
-    {{"Placeholder for 03-23              ", "                                   ", "                                   "}},  // 03-23
-    {{"Placeholder for 03-24              ", "                                   ", "                                   "}},  // 03-24
-    {{"Placeholder for 03-25              ", "                                   ", "                                   "}},  // 03-25
-    {{"Placeholder for 03-26              ", "                                   ", "                                   "}},  // 03-26
-    {{"Placeholder for 03-27              ", "                                   ", "                                   "}},  // 03-27
-    {{"Placeholder for 03-28              ", "                                   ", "                                   "}},  // 03-28
-    {{"Placeholder for 03-29              ", "                                   ", "                                   "}},  // 03-29
-    {{"Placeholder for 03-30              ", "                                   ", "                                   "}},  // 03-30
-    {{"Placeholder for 03-31              ", "                                   ", "                                   "}},  // 03-31
-    {{"Placeholder for 04-01              ", "                                   ", "                                   "}},  // 04-01
-    {{"Placeholder for 04-02              ", "                                   ", "                                   "}},  // 04-02
-    {{"Placeholder for 04-03              ", "                                   ", "                                   "}},  // 04-03
-    {{"Placeholder for 04-04              ", "                                   ", "                                   "}},  // 04-04
-    {{"Placeholder for 04-05              ", "                                   ", "                                   "}},  // 04-05
-    {{"Placeholder for 04-06              ", "                                   ", "                                   "}},  // 04-06
-    {{"Placeholder for 04-07              ", "                                   ", "                                   "}},  // 04-07
-    {{"Placeholder for 04-08              ", "                                   ", "                                   "}},  // 04-08
-    {{"Placeholder for 04-09              ", "                                   ", "                                   "}},  // 04-09
-    {{"Placeholder for 04-10              ", "                                   ", "                                   "}},  // 04-10
-    {{"Placeholder for 04-11              ", "                                   ", "                                   "}},  // 04-11
-    {{"Placeholder for 04-12              ", "                                   ", "                                   "}},  // 04-12
-    {{"Placeholder for 04-13              ", "                                   ", "                                   "}},  // 04-13
-    {{"Placeholder for 04-14              ", "                                   ", "                                   "}},  // 04-14
-    {{"Placeholder for 04-15              ", "                                   ", "                                   "}},  // 04-15
-    {{"Placeholder for 04-16              ", "                                   ", "                                   "}},  // 04-16
-    {{"Placeholder for 04-17              ", "                                   ", "                                   "}},  // 04-17
-    {{"Placeholder for 04-18              ", "                                   ", "                                   "}},  // 04-18
-    {{"Placeholder for 04-19              ", "                                   ", "                                   "}},  // 04-19
-    {{"Placeholder for 04-20              ", "                                   ", "                                   "}},  // 04-20
-    {{"Placeholder for 04-21              ", "                                   ", "                                   "}},  // 04-21
-    {{"Placeholder for 04-22              ", "                                   ", "                                   "}},  // 04-22
-    {{"Placeholder for 04-23              ", "                                   ", "                                   "}},  // 04-23
-    {{"Placeholder for 04-24              ", "                                   ", "                                   "}},  // 04-24
-    {{"Placeholder for 04-25              ", "                                   ", "                                   "}},  // 04-25
-    {{"Placeholder for 04-26              ", "                                   ", "                                   "}},  // 04-26
-    {{"Placeholder for 04-27              ", "                                   ", "                                   "}},  // 04-27
-    {{"Placeholder for 04-28              ", "                                   ", "                                   "}},  // 04-28
-    {{"Placeholder for 04-29              ", "                                   ", "                                   "}},  // 04-29
-    {{"Placeholder for 04-30              ", "                                   ", "                                   "}},  // 04-30
-    {{"Placeholder for 05-01              ", "                                   ", "                                   "}},  // 05-01
-    {{"Placeholder for 05-02              ", "                                   ", "                                   "}},  // 05-02
-    {{"Placeholder for 05-03              ", "                                   ", "                                   "}},  // 05-03
-    {{"Placeholder for 05-04              ", "                                   ", "                                   "}},  // 05-04
-    {{"Placeholder for 05-05              ", "                                   ", "                                   "}},  // 05-05
-    {{"Placeholder for 05-06              ", "                                   ", "                                   "}},  // 05-06
-    {{"Placeholder for 05-07              ", "                                   ", "                                   "}},  // 05-07
-    {{"Placeholder for 05-08              ", "                                   ", "                                   "}},  // 05-08
-    {{"Placeholder for 05-09              ", "                                   ", "                                   "}},  // 05-09
-    {{"Placeholder for 05-10              ", "                                   ", "                                   "}},  // 05-10
-    {{"Placeholder for 05-11              ", "                                   ", "                                   "}},  // 05-11
-    {{"Placeholder for 05-12              ", "                                   ", "                                   "}},  // 05-12
-    {{"Placeholder for 05-13              ", "                                   ", "                                   "}},  // 05-13
-    {{"Placeholder for 05-14              ", "                                   ", "                                   "}},  // 05-14
-    {{"Placeholder for 05-15              ", "                                   ", "                                   "}},  // 05-15
-    {{"Placeholder for 05-16              ", "                                   ", "                                   "}},  // 05-16
-    {{"Placeholder for 05-17              ", "                                   ", "                                   "}},  // 05-17
-    {{"Placeholder for 05-18              ", "                                   ", "                                   "}},  // 05-18
-    {{"Placeholder for 05-19              ", "                                   ", "                                   "}},  // 05-19
-    {{"Placeholder for 05-20              ", "                                   ", "                                   "}},  // 05-20
-    {{"Placeholder for 05-21              ", "                                   ", "                                   "}},  // 05-21
-    {{"Placeholder for 05-22              ", "                                   ", "                                   "}},  // 05-22
-    {{"Placeholder for 05-23              ", "                                   ", "                                   "}},  // 05-23
-    {{"Placeholder for 05-24              ", "                                   ", "                                   "}},  // 05-24
-    {{"Placeholder for 05-25              ", "                                   ", "                                   "}},  // 05-25
-    {{"Placeholder for 05-26              ", "                                   ", "                                   "}},  // 05-26
-    {{"Placeholder for 05-27              ", "                                   ", "                                   "}},  // 05-27
-    {{"Placeholder for 05-28              ", "                                   ", "                                   "}},  // 05-28
-    {{"Placeholder for 05-29              ", "                                   ", "                                   "}},  // 05-29
-    {{"Placeholder for 05-30              ", "                                   ", "                                   "}},  // 05-30
-    {{"Placeholder for 05-31              ", "                                   ", "                                   "}},  // 05-31
-    {{"Placeholder for 06-01              ", "                                   ", "                                   "}},  // 06-01
-    {{"Placeholder for 06-02              ", "                                   ", "                                   "}},  // 06-02
-    {{"Placeholder for 06-03              ", "                                   ", "                                   "}},  // 06-03
-    {{"Placeholder for 06-04              ", "                                   ", "                                   "}},  // 06-04
-    {{"Placeholder for 06-05              ", "                                   ", "                                   "}},  // 06-05
-    {{"Placeholder for 06-06              ", "                                   ", "                                   "}},  // 06-06
-    {{"Placeholder for 06-07              ", "                                   ", "                                   "}},  // 06-07
-    {{"Placeholder for 06-08              ", "                                   ", "                                   "}},  // 06-08
-    {{"Placeholder for 06-09              ", "                                   ", "                                   "}},  // 06-09
-    {{"Placeholder for 06-10              ", "                                   ", "                                   "}},  // 06-10
-    {{"Placeholder for 06-11              ", "                                   ", "                                   "}},  // 06-11
-    {{"Placeholder for 06-12              ", "                                   ", "                                   "}},  // 06-12
-    {{"Placeholder for 06-13              ", "                                   ", "                                   "}},  // 06-13
-    {{"Placeholder for 06-14              ", "                                   ", "                                   "}},  // 06-14
-    {{"Placeholder for 06-15              ", "                                   ", "                                   "}},  // 06-15
-    {{"Placeholder for 06-16              ", "                                   ", "                                   "}},  // 06-16
-    {{"Placeholder for 06-17              ", "                                   ", "                                   "}},  // 06-17
-    {{"Placeholder for 06-18              ", "                                   ", "                                   "}},  // 06-18
-    {{"Placeholder for 06-19              ", "                                   ", "                                   "}},  // 06-19
-    {{"Placeholder for 06-20              ", "                                   ", "                                   "}},  // 06-20
-    {{"Placeholder for 06-21              ", "                                   ", "                                   "}},  // 06-21
-    {{"Placeholder for 06-22              ", "                                   ", "                                   "}},  // 06-22
-    {{"Placeholder for 06-23              ", "                                   ", "                                   "}},  // 06-23
-    {{"Placeholder for 06-24              ", "                                   ", "                                   "}},  // 06-24
-    {{"Placeholder for 06-25              ", "                                   ", "                                   "}},  // 06-25
-    {{"Placeholder for 06-26              ", "                                   ", "                                   "}},  // 06-26
-    {{"Placeholder for 06-27              ", "                                   ", "                                   "}},  // 06-27
-    {{"Placeholder for 06-28              ", "                                   ", "                                   "}},  // 06-28
-    {{"Placeholder for 06-29              ", "                                   ", "                                   "}},  // 06-29
-    {{"Placeholder for 06-30              ", "                                   ", "                                   "}},  // 06-30
-    {{"Placeholder for 07-01              ", "                                   ", "                                   "}},  // 07-01
-    {{"Placeholder for 07-02              ", "                                   ", "                                   "}},  // 07-02
-    {{"Placeholder for 07-03              ", "                                   ", "                                   "}},  // 07-03
-    {{"Placeholder for 07-04              ", "                                   ", "                                   "}},  // 07-04
-    {{"Placeholder for 07-05              ", "                                   ", "                                   "}},  // 07-05
-    {{"Placeholder for 07-06              ", "                                   ", "                                   "}},  // 07-06
-    {{"Placeholder for 07-07              ", "                                   ", "                                   "}},  // 07-07
-    {{"Placeholder for 07-08              ", "                                   ", "                                   "}},  // 07-08
-    {{"Placeholder for 07-09              ", "                                   ", "                                   "}},  // 07-09
-    {{"Placeholder for 07-10              ", "                                   ", "                                   "}},  // 07-10
-    {{"Placeholder for 07-11              ", "                                   ", "                                   "}},  // 07-11
-    {{"Placeholder for 07-12              ", "                                   ", "                                   "}},  // 07-12
-    {{"Placeholder for 07-13              ", "                                   ", "                                   "}},  // 07-13
-    {{"Placeholder for 07-14              ", "                                   ", "                                   "}},  // 07-14
-    {{"Placeholder for 07-15              ", "                                   ", "                                   "}},  // 07-15
-    {{"Placeholder for 07-16              ", "                                   ", "                                   "}},  // 07-16
-    {{"Placeholder for 07-17              ", "                                   ", "                                   "}},  // 07-17
-    {{"Placeholder for 07-18              ", "                                   ", "                                   "}},  // 07-18
-    {{"Placeholder for 07-19              ", "                                   ", "                                   "}},  // 07-19
-    {{"Placeholder for 07-20              ", "                                   ", "                                   "}},  // 07-20
-    {{"Placeholder for 07-21              ", "                                   ", "                                   "}},  // 07-21
-    {{"Placeholder for 07-22              ", "                                   ", "                                   "}},  // 07-22
-    {{"Placeholder for 07-23              ", "                                   ", "                                   "}},  // 07-23
-    {{"Placeholder for 07-24              ", "                                   ", "                                   "}},  // 07-24
-    {{"Placeholder for 07-25              ", "                                   ", "                                   "}},  // 07-25
-    {{"Placeholder for 07-26              ", "                                   ", "                                   "}},  // 07-26
-    {{"Placeholder for 07-27              ", "                                   ", "                                   "}},  // 07-27
-    {{"Placeholder for 07-28              ", "                                   ", "                                   "}},  // 07-28
-    {{"Placeholder for 07-29              ", "                                   ", "                                   "}},  // 07-29
-    {{"Placeholder for 07-30              ", "                                   ", "                                   "}},  // 07-30
-    {{"Placeholder for 07-31              ", "                                   ", "                                   "}},  // 07-31
-    {{"Placeholder for 08-01              ", "                                   ", "                                   "}},  // 08-01
-    {{"Placeholder for 08-02              ", "                                   ", "                                   "}},  // 08-02
-    {{"Placeholder for 08-03              ", "                                   ", "                                   "}},  // 08-03
-    {{"Placeholder for 08-04              ", "                                   ", "                                   "}},  // 08-04
-    {{"Placeholder for 08-05              ", "                                   ", "                                   "}},  // 08-05
-    {{"Placeholder for 08-06              ", "                                   ", "                                   "}},  // 08-06
-    {{"Placeholder for 08-07              ", "                                   ", "                                   "}},  // 08-07
-    {{"Placeholder for 08-08              ", "                                   ", "                                   "}},  // 08-08
-    {{"Placeholder for 08-09              ", "                                   ", "                                   "}},  // 08-09
-    {{"Placeholder for 08-10              ", "                                   ", "                                   "}},  // 08-10
-    {{"Placeholder for 08-11              ", "                                   ", "                                   "}},  // 08-11
-    {{"Placeholder for 08-12              ", "                                   ", "                                   "}},  // 08-12
-    {{"Placeholder for 08-13              ", "                                   ", "                                   "}},  // 08-13
-    {{"Placeholder for 08-14              ", "                                   ", "                                   "}},  // 08-14
-    {{"Placeholder for 08-15              ", "                                   ", "                                   "}},  // 08-15
-    {{"Placeholder for 08-16              ", "                                   ", "                                   "}},  // 08-16
-    {{"Placeholder for 08-17              ", "                                   ", "                                   "}},  // 08-17
-    {{"Placeholder for 08-18              ", "                                   ", "                                   "}},  // 08-18
-    {{"Placeholder for 08-19              ", "                                   ", "                                   "}},  // 08-19
-    {{"Placeholder for 08-20              ", "                                   ", "                                   "}},  // 08-20
-    {{"Placeholder for 08-21              ", "                                   ", "                                   "}},  // 08-21
-    {{"Placeholder for 08-22              ", "                                   ", "                                   "}},  // 08-22
-    {{"Placeholder for 08-23              ", "                                   ", "                                   "}},  // 08-23
-    {{"Placeholder for 08-24              ", "                                   ", "                                   "}},  // 08-24
-    {{"Placeholder for 08-25              ", "                                   ", "                                   "}},  // 08-25
-    {{"Placeholder for 08-26              ", "                                   ", "                                   "}},  // 08-26
-    {{"Placeholder for 08-27              ", "                                   ", "                                   "}},  // 08-27
-    {{"Placeholder for 08-28              ", "                                   ", "                                   "}},  // 08-28
-    {{"Placeholder for 08-29              ", "                                   ", "                                   "}},  // 08-29
-    {{"Placeholder for 08-30              ", "                                   ", "                                   "}},  // 08-30
-    {{"Placeholder for 08-31              ", "                                   ", "                                   "}},  // 08-31
-    {{"Placeholder for 09-01              ", "                                   ", "                                   "}},  // 09-01
-    {{"Placeholder for 09-02              ", "                                   ", "                                   "}},  // 09-02
-    {{"Placeholder for 09-03              ", "                                   ", "                                   "}},  // 09-03
-    {{"Placeholder for 09-04              ", "                                   ", "                                   "}},  // 09-04
-    {{"Placeholder for 09-05              ", "                                   ", "                                   "}},  // 09-05
-    {{"Placeholder for 09-06              ", "                                   ", "                                   "}},  // 09-06
-    {{"Placeholder for 09-07              ", "                                   ", "                                   "}},  // 09-07
-    {{"Placeholder for 09-08              ", "                                   ", "                                   "}},  // 09-08
-    {{"Placeholder for 09-09              ", "                                   ", "                                   "}},  // 09-09
-    {{"Placeholder for 09-10              ", "                                   ", "                                   "}},  // 09-10
-    {{"Placeholder for 09-11              ", "                                   ", "                                   "}},  // 09-11
-    {{"Placeholder for 09-12              ", "                                   ", "                                   "}},  // 09-12
-    {{"Placeholder for 09-13              ", "                                   ", "                                   "}},  // 09-13
-    {{"Placeholder for 09-14              ", "                                   ", "                                   "}},  // 09-14
-    {{"Placeholder for 09-15              ", "                                   ", "                                   "}},  // 09-15
-    {{"Placeholder for 09-16              ", "                                   ", "                                   "}},  // 09-16
-    {{"Placeholder for 09-17              ", "                                   ", "                                   "}},  // 09-17
-    {{"Placeholder for 09-18              ", "                                   ", "                                   "}},  // 09-18
-    {{"Placeholder for 09-19              ", "                                   ", "                                   "}},  // 09-19
-    {{"Placeholder for 09-20              ", "                                   ", "                                   "}},  // 09-20
-    {{"Placeholder for 09-21              ", "                                   ", "                                   "}},  // 09-21
-    {{"Placeholder for 09-22              ", "                                   ", "                                   "}},  // 09-22
-    {{"Placeholder for 09-23              ", "                                   ", "                                   "}},  // 09-23
-    {{"Placeholder for 09-24              ", "                                   ", "                                   "}},  // 09-24
-    {{"Placeholder for 09-25              ", "                                   ", "                                   "}},  // 09-25
-    {{"Placeholder for 09-26              ", "                                   ", "                                   "}},  // 09-26
-    {{"Placeholder for 09-27              ", "                                   ", "                                   "}},  // 09-27
-    {{"Placeholder for 09-28              ", "                                   ", "                                   "}},  // 09-28
-    {{"Placeholder for 09-29              ", "                                   ", "                                   "}},  // 09-29
-    {{"Placeholder for 09-30              ", "                                   ", "                                   "}},  // 09-30
-    {{"Placeholder for 10-01              ", "                                   ", "                                   "}},  // 10-01
-    {{"Placeholder for 10-02              ", "                                   ", "                                   "}},  // 10-02
-    {{"Placeholder for 10-03              ", "                                   ", "                                   "}},  // 10-03
-    {{"Placeholder for 10-04              ", "                                   ", "                                   "}},  // 10-04
-    {{"Placeholder for 10-05              ", "                                   ", "                                   "}},  // 10-05
-    {{"Placeholder for 10-06              ", "                                   ", "                                   "}},  // 10-06
-    {{"Placeholder for 10-07              ", "                                   ", "                                   "}},  // 10-07
-    {{"Placeholder for 10-08              ", "                                   ", "                                   "}},  // 10-08
-    {{"Placeholder for 10-09              ", "                                   ", "                                   "}},  // 10-09
-    {{"Placeholder for 10-10              ", "                                   ", "                                   "}},  // 10-10
-    {{"Placeholder for 10-11              ", "                                   ", "                                   "}},  // 10-11
-    {{"Placeholder for 10-12              ", "                                   ", "                                   "}},  // 10-12
-    {{"Placeholder for 10-13              ", "                                   ", "                                   "}},  // 10-13
-    {{"Placeholder for 10-14              ", "                                   ", "                                   "}},  // 10-14
-    {{"Placeholder for 10-15              ", "                                   ", "                                   "}},  // 10-15
-    {{"Placeholder for 10-16              ", "                                   ", "                                   "}},  // 10-16
-    {{"Placeholder for 10-17              ", "                                   ", "                                   "}},  // 10-17
-    {{"Placeholder for 10-18              ", "                                   ", "                                   "}},  // 10-18
-    {{"Placeholder for 10-19              ", "                                   ", "                                   "}},  // 10-19
-    {{"Placeholder for 10-20              ", "                                   ", "                                   "}},  // 10-20
-    {{"Placeholder for 10-21              ", "                                   ", "                                   "}},  // 10-21
-    {{"Placeholder for 10-22              ", "                                   ", "                                   "}},  // 10-22
-    {{"Placeholder for 10-23              ", "                                   ", "                                   "}},  // 10-23
-    {{"Placeholder for 10-24              ", "                                   ", "                                   "}},  // 10-24
-    {{"Placeholder for 10-25              ", "                                   ", "                                   "}},  // 10-25
-    {{"Placeholder for 10-26              ", "                                   ", "                                   "}},  // 10-26
-    {{"Placeholder for 10-27              ", "                                   ", "                                   "}},  // 10-27
-    {{"Placeholder for 10-28              ", "                                   ", "                                   "}},  // 10-28
-    {{"Placeholder for 10-29              ", "                                   ", "                                   "}},  // 10-29
-    {{"Placeholder for 10-30              ", "                                   ", "                                   "}},  // 10-30
-    {{"Placeholder for 10-31              ", "                                   ", "                                   "}},  // 10-31
-    {{"Placeholder for 11-01              ", "                                   ", "                                   "}},  // 11-01
-    {{"Placeholder for 11-02              ", "                                   ", "                                   "}},  // 11-02
-    {{"Placeholder for 11-03              ", "                                   ", "                                   "}},  // 11-03
-    {{"Placeholder for 11-04              ", "                                   ", "                                   "}},  // 11-04
-    {{"Placeholder for 11-05              ", "                                   ", "                                   "}},  // 11-05
-    {{"Placeholder for 11-06              ", "                                   ", "                                   "}},  // 11-06
-    {{"Placeholder for 11-07              ", "                                   ", "                                   "}},  // 11-07
-    {{"Placeholder for 11-08              ", "                                   ", "                                   "}},  // 11-08
-    {{"Placeholder for 11-09              ", "                                   ", "                                   "}},  // 11-09
-    {{"Placeholder for 11-10              ", "                                   ", "                                   "}},  // 11-10
-    {{"Placeholder for 11-11              ", "                                   ", "                                   "}},  // 11-11
-    {{"Placeholder for 11-12              ", "                                   ", "                                   "}},  // 11-12
-    {{"Placeholder for 11-13              ", "                                   ", "                                   "}},  // 11-13
-    {{"Placeholder for 11-14              ", "                                   ", "                                   "}},  // 11-14
-    {{"Placeholder for 11-15              ", "                                   ", "                                   "}},  // 11-15
-    {{"Placeholder for 11-16              ", "                                   ", "                                   "}},  // 11-16
-    {{"Placeholder for 11-17              ", "                                   ", "                                   "}},  // 11-17
-    {{"Placeholder for 11-18              ", "                                   ", "                                   "}},  // 11-18
-    {{"Placeholder for 11-19              ", "                                   ", "                                   "}},  // 11-19
-    {{"Placeholder for 11-20              ", "                                   ", "                                   "}},  // 11-20
-    {{"Placeholder for 11-21              ", "                                   ", "                                   "}},  // 11-21
-    {{"Placeholder for 11-22              ", "                                   ", "                                   "}},  // 11-22
-    {{"Placeholder for 11-23              ", "                                   ", "                                   "}},  // 11-23
-    {{"Placeholder for 11-24              ", "                                   ", "                                   "}},  // 11-24
-    {{"Placeholder for 11-25              ", "                                   ", "                                   "}},  // 11-25
-    {{"Placeholder for 11-26              ", "                                   ", "                                   "}},  // 11-26
-    {{"Placeholder for 11-27              ", "                                   ", "                                   "}},  // 11-27
-    {{"Placeholder for 11-28              ", "                                   ", "                                   "}},  // 11-28
-    {{"Placeholder for 11-29              ", "                                   ", "                                   "}},  // 11-29
-    {{"Placeholder for 11-30              ", "                                   ", "                                   "}},  // 11-30
-    {{"Placeholder for 12-01              ", "                                   ", "                                   "}},  // 12-01
-    {{"Placeholder for 12-02              ", "                                   ", "                                   "}},  // 12-02
-    {{"Placeholder for 12-03              ", "                                   ", "                                   "}},  // 12-03
-    {{"Placeholder for 12-04              ", "                                   ", "                                   "}},  // 12-04
-    {{"Placeholder for 12-05              ", "                                   ", "                                   "}},  // 12-05
-    {{"Placeholder for 12-06              ", "                                   ", "                                   "}},  // 12-06
-    {{"Placeholder for 12-07              ", "                                   ", "                                   "}},  // 12-07
-    {{"Placeholder for 12-08              ", "                                   ", "                                   "}},  // 12-08
-    {{"Placeholder for 12-09              ", "                                   ", "                                   "}},  // 12-09
-    {{"Placeholder for 12-10              ", "                                   ", "                                   "}},  // 12-10
-    {{"Placeholder for 12-11              ", "                                   ", "                                   "}},  // 12-11
-    {{"Placeholder for 12-12              ", "                                   ", "                                   "}},  // 12-12
-    {{"Placeholder for 12-13              ", "                                   ", "                                   "}},  // 12-13
-    {{"Placeholder for 12-14              ", "                                   ", "                                   "}},  // 12-14
-    {{"Placeholder for 12-15              ", "                                   ", "                                   "}},  // 12-15
-    {{"Placeholder for 12-16              ", "                                   ", "                                   "}},  // 12-16
-    {{"Placeholder for 12-17              ", "                                   ", "                                   "}},  // 12-17
-    {{"Placeholder for 12-18              ", "                                   ", "                                   "}},  // 12-18
-    {{"Placeholder for 12-19              ", "                                   ", "                                   "}},  // 12-19
-    {{"Placeholder for 12-20              ", "                                   ", "                                   "}},  // 12-20
-    {{"Placeholder for 12-21              ", "                                   ", "                                   "}},  // 12-21
-    {{"Placeholder for 12-22              ", "                                   ", "                                   "}},  // 12-22
-    {{"Placeholder for 12-23              ", "                                   ", "                                   "}},  // 12-23
-    {{"Placeholder for 12-24              ", "                                   ", "                                   "}},  // 12-24
-    {{"Placeholder for 12-25              ", "                                   ", "                                   "}},  // 12-25
-    {{"Placeholder for 12-26              ", "                                   ", "                                   "}},  // 12-26
-    {{"Placeholder for 12-27              ", "                                   ", "                                   "}},  // 12-27
-    {{"Placeholder for 12-28              ", "                                   ", "                                   "}},  // 12-28
-    {{"Placeholder for 12-29              ", "                                   ", "                                   "}},  // 12-29
-    {{"Placeholder for 12-30              ", "                                   ", "                                   "}},  // 12-30
-    {{"Placeholder for 12-31              ", "                                   ", "                                   "}},  // 12-31
+    // 01-01
+    {{"Your New Year's resolution is to   ",
+      "answer last year's chat requests.  ",
+      "                                   "}},
+    // 01-02
+    {{"You rang in the new year by        ",
+      "resetting the caller counter.      ",
+      "                                   "}},
+    // 01-03
+    {{"Your resolution to cut the phone   ",
+      "bill lasted one echomail call.     ",
+      "                                   "}},
+    // 01-04
+    {{"You've promised \"this is the year  ",
+      "the board pays for itself\" for     ",
+      "twelve years running.              "}},
+    // 01-05
+    {{"You took down the holiday lights   ",
+      "to free an outlet for modem two.   ",
+      "                                   "}},
+    // 01-06
+    {{"You dream in eighty columns.       ",
+      "                                   ",
+      "                                   "}},
+    // 01-07
+    {{"You don't need a space heater;     ",
+      "you have three hard drives.        ",
+      "                                   "}},
+    // 01-08
+    {{"You wear fingerless gloves so      ",
+      "you can type at 3 a.m. without     ",
+      "turning up the heat.               "}},
+    // 01-09
+    {{"Your cat sleeps on the warm        ",
+      "monitor and reads the caller log.  ",
+      "                                   "}},
+    // 01-10
+    {{"Your phone bill is thick enough    ",
+      "to need extra postage.             ",
+      "                                   "}},
+    // 01-11
+    {{"You call the phone company to      ",
+      "ask why your bill went DOWN.       ",
+      "                                   "}},
+    // 01-12
+    {{"Your new-user form asks for more   ",
+      "references than a mortgage.        ",
+      "                                   "}},
+    // 01-13
+    {{"You've called a new user to check  ",
+      "a phone number and ended up        ",
+      "talking for an hour.               "}},
+    // 01-14
+    {{"You've posted forty lines asking   ",
+      "everyone to keep posts short.      ",
+      "                                   "}},
+    // 01-15
+    {{"The snowplow driver waves at you   ",
+      "at 4 a.m. because you're up.       ",
+      "                                   "}},
+    // 01-16
+    {{"You ended a flame war by moving    ",
+      "it to a base nobody can read.      ",
+      "                                   "}},
+    // 01-17
+    {{"After the ice storm, you brought   ",
+      "the board back before the furnace. ",
+      "                                   "}},
+    // 01-18
+    {{"Your spouse leaves you notes as    ",
+      "private mail on the board.         ",
+      "                                   "}},
+    // 01-19
+    {{"You count modem rings, not sheep.  ",
+      "                                   ",
+      "                                   "}},
+    // 01-20
+    {{"Your callers knew the power went   ",
+      "out because the board said it      ",
+      "was January 1980.                  "}},
+    // 01-21
+    {{"You know the long-distance         ",
+      "operator by first name.            ",
+      "                                   "}},
+    // 01-22
+    {{"You've gone to bed at 6 a.m. and   ",
+      "told the kids you got up early.    ",
+      "                                   "}},
+    // 01-23
+    {{"Your house runs three things       ",
+      "overnight: the furnace, the        ",
+      "dishwasher and the echomail.       "}},
+    // 01-24
+    {{"You track upload ratios more       ",
+      "closely than your checkbook.       ",
+      "                                   "}},
+    // 01-25
+    {{"You've threatened to turn this     ",
+      "message base around and drive      ",
+      "straight home.                     "}},
+    // 01-26
+    {{"You set a sixty-minute time        ",
+      "limit and then extended it for     ",
+      "yourself. Twice.                   "}},
+    // 01-27
+    {{"You break into chat just           ",
+      "to say \"Nice upload!\"              ",
+      "                                   "}},
+    // 01-28
+    {{"Your file descriptions are better  ",
+      "written than your holiday letter.  ",
+      "                                   "}},
+    // 01-29
+    {{"You still tell people about the    ",
+      "caller who dialed from overseas.   ",
+      "                                   "}},
+    // 01-30
+    {{"You read the phone bill the way    ",
+      "others read horror novels: late,   ",
+      "with every light on.               "}},
+    // 01-31
+    {{"The phone company sends you a      ",
+      "thank-you card every month.        ",
+      "                                   "}},
+    // 02-01
+    {{"Your mother-in-law has learned to  ",
+      "call during nightly maintenance.   ",
+      "                                   "}},
+    // 02-02
+    {{"You came out of the computer       ",
+      "room, saw your shadow and went     ",
+      "back in for six more weeks.        "}},
+    // 02-03
+    {{"Your baby's first word             ",
+      "was \"CONNECT.\"                     ",
+      "                                   "}},
+    // 02-04
+    {{"You've moved a caller's post so    ",
+      "often they think it's a feature.   ",
+      "                                   "}},
+    // 02-05
+    {{"You can type your password in the  ",
+      "dark, half asleep, in mittens.     ",
+      "                                   "}},
+    // 02-06
+    {{"Your dog barks at the modem at     ",
+      "3:10 a.m. to announce the echomail.",
+      "                                   "}},
+    // 02-07
+    {{"A busy signal makes you proud.     ",
+      "                                   ",
+      "                                   "}},
+    // 02-08
+    {{"You've had a three-hour chat with  ",
+      "a caller who lives four doors down.",
+      "                                   "}},
+    // 02-09
+    {{"You own a surge protector for      ",
+      "the computer and a candle for      ",
+      "the rest of the family.            "}},
+    // 02-10
+    {{"Your spouse's user account has a   ",
+      "higher access level than yours.    ",
+      "                                   "}},
+    // 02-11
+    {{"You've asked callers to stay       ",
+      "on topic in the off-topic base.    ",
+      "                                   "}},
+    // 02-12
+    {{"You play the door game on your own ",
+      "board under a fake name and lose.  ",
+      "                                   "}},
+    // 02-13
+    {{"The computer has been running      ",
+      "longer than the refrigerator.      ",
+      "                                   "}},
+    // 02-14
+    {{"Your valentine's card was a        ",
+      "custom login screen.               ",
+      "                                   "}},
+    // 02-15
+    {{"You've validated a new user on the ",
+      "spot because they wrote \"please.\"  ",
+      "                                   "}},
+    // 02-16
+    {{"Your most-read message of all      ",
+      "time is \"Please read the rules.\"   ",
+      "                                   "}},
+    // 02-17
+    {{"When the winter storm warning      ",
+      "comes on the radio, you back up    ",
+      "the user file first.               "}},
+    // 02-18
+    {{"You've stayed up until dawn to     ",
+      "watch the door game reset itself.  ",
+      "                                   "}},
+    // 02-19
+    {{"Your best friends are all handles. ",
+      "                                   ",
+      "                                   "}},
+    // 02-20
+    {{"You recognize your regulars        ",
+      "by their typos.                    ",
+      "                                   "}},
+    // 02-21
+    {{"Your power and phone bills take    ",
+      "turns being the scariest envelope. ",
+      "                                   "}},
+    // 02-22
+    {{"You've turned the computer off     ",
+      "once, and you still talk about it. ",
+      "                                   "}},
+    // 02-23
+    {{"You've downloaded your own upload  ",
+      "three times to make sure it works. ",
+      "                                   "}},
+    // 02-24
+    {{"Your kids think every house has    ",
+      "a phone line nobody may answer.    ",
+      "                                   "}},
+    // 02-25
+    {{"Your new-user form asks for the    ",
+      "applicant's favorite transfer      ",
+      "protocol.                          "}},
+    // 02-26
+    {{"You've fixed the spelling in a     ",
+      "flame and left the flame alone.    ",
+      "                                   "}},
+    // 02-27
+    {{"You tip the phone repairman.       ",
+      "                                   ",
+      "                                   "}},
+    // 02-28
+    {{"Your chair has a dent in the       ",
+      "exact shape of 2 a.m.              ",
+      "                                   "}},
+    // 02-29
+    {{"Your board crashed today           ",
+      "because nobody ever tested         ",
+      "February the twenty-ninth.         "}},
+    // 03-01
+    {{"Your regulars' birthdays are on    ",
+      "the calendar, but yours isn't.     ",
+      "                                   "}},
+    // 03-02
+    {{"You've been called by your handle  ",
+      "in the grocery store and turned    ",
+      "around.                            "}},
+    // 03-03
+    {{"Your coffee maker shares a timer   ",
+      "with nightly maintenance.          ",
+      "                                   "}},
+    // 03-04
+    {{"You've paged a caller just to ask  ",
+      "if the new menus look okay.        ",
+      "                                   "}},
+    // 03-05
+    {{"You can tell the time at night     ",
+      "by which caller is online.         ",
+      "                                   "}},
+    // 03-06
+    {{"Your second phone line was a       ",
+      "birthday gift to yourself.         ",
+      "                                   "}},
+    // 03-07
+    {{"The family phone has been the      ",
+      "board's line \"just for now\"        ",
+      "for six years.                     "}},
+    // 03-08
+    {{"Your message-base rules are longer ",
+      "than any message posted there.     ",
+      "                                   "}},
+    // 03-09
+    {{"You keep a list of every caller    ",
+      "who ever said thanks. It's taped   ",
+      "to the monitor.                    "}},
+    // 03-10
+    {{"You lost an hour to daylight       ",
+      "saving time, and a caller asked    ",
+      "to have it added back.             "}},
+    // 03-11
+    {{"You've validated a new user whose  ",
+      "address just said \"Upstairs.\"      ",
+      "                                   "}},
+    // 03-12
+    {{"Your idea of a night out is        ",
+      "logging onto another board.        ",
+      "                                   "}},
+    // 03-13
+    {{"The modem is your alarm clock.     ",
+      "                                   ",
+      "                                   "}},
+    // 03-14
+    {{"Your household budget has a        ",
+      "column for \"modem someday.\"        ",
+      "                                   "}},
+    // 03-15
+    {{"You've told the phone company that ",
+      "nobody talks on that line. Ever.   ",
+      "                                   "}},
+    // 03-16
+    {{"Your welcome message is longer     ",
+      "than the average call.             ",
+      "                                   "}},
+    // 03-17
+    {{"You don't wear green on March 17;  ",
+      "your monitor does it for you.      ",
+      "                                   "}},
+    // 03-18
+    {{"You throw a small party when a     ",
+      "leech finally uploads a file.      ",
+      "                                   "}},
+    // 03-19
+    {{"You've answered the voice phone    ",
+      "by asking for a password.          ",
+      "                                   "}},
+    // 03-20
+    {{"Spring cleaning means deleting     ",
+      "files nobody downloaded last year. ",
+      "                                   "}},
+    // 03-21
+    {{"You spend the first warm day of    ",
+      "spring indoors, rewriting menus.   ",
+      "                                   "}},
+    // 03-22
+    {{"Your grocery list lives in the     ",
+      "board's to-do file, between        ",
+      "\"fix menus\" and \"buy modem.\"       "}},
+    // 03-23
+    {{"You've run a poll on the board     ",
+      "to pick the family's new car.      ",
+      "                                   "}},
+    // 03-24
+    {{"Your callers know you're sick      ",
+      "when the bulletin goes a whole     ",
+      "day unchanged.                     "}},
+    // 03-25
+    {{"Spring thunder sends you running   ",
+      "for the phone cord, not the wash.  ",
+      "                                   "}},
+    // 03-26
+    {{"You've apologized to a modem.      ",
+      "                                   ",
+      "                                   "}},
+    // 03-27
+    {{"You've rewritten the new-user      ",
+      "questions eight times, and         ",
+      "everyone still skips them.         "}},
+    // 03-28
+    {{"You've told your spouse \"Just one  ",
+      "more message\" every night since    ",
+      "the wedding.                       "}},
+    // 03-29
+    {{"You measure weekends in            ",
+      "echomail packets.                  ",
+      "                                   "}},
+    // 03-30
+    {{"Your neighbors think the blue      ",
+      "glow in the window is a            ",
+      "very quiet television.             "}},
+    // 03-31
+    {{"You've waived a caller's time limit",
+      "because the chat was good.         ",
+      "                                   "}},
+    // 04-01
+    {{"On April Fools' you announced      ",
+      "the board was closing, and four    ",
+      "callers asked for the modem.       "}},
+    // 04-02
+    {{"Your callers get birthday          ",
+      "greetings; your relatives          ",
+      "get busy signals.                  "}},
+    // 04-03
+    {{"You keep a spare modem the way     ",
+      "others keep a spare tire.          ",
+      "                                   "}},
+    // 04-04
+    {{"You've rearranged the file areas   ",
+      "more often than the furniture.     ",
+      "                                   "}},
+    // 04-05
+    {{"You hear rain in the line noise    ",
+      "before you see it on the window.   ",
+      "                                   "}},
+    // 04-06
+    {{"Your vacation was a new hard drive.",
+      "                                   ",
+      "                                   "}},
+    // 04-07
+    {{"You have two kinds of friends:     ",
+      "those with modems and those        ",
+      "who haven't bought one yet.        "}},
+    // 04-08
+    {{"You've renamed the general base    ",
+      "four times and it's still          ",
+      "about everything.                  "}},
+    // 04-09
+    {{"You sign birthday cards with       ",
+      "your handle.                       ",
+      "                                   "}},
+    // 04-10
+    {{"A new user who reads the rules     ",
+      "before posting makes your week.    ",
+      "                                   "}},
+    // 04-11
+    {{"You know the hum of each hard      ",
+      "drive in the house by heart.       ",
+      "                                   "}},
+    // 04-12
+    {{"You mow the lawn in sections,      ",
+      "between echomail calls.            ",
+      "                                   "}},
+    // 04-13
+    {{"You've phoned home from vacation   ",
+      "to ask if the modem still blinks.  ",
+      "                                   "}},
+    // 04-14
+    {{"Your idea of filing season is      ",
+      "cleaning up the upload directory.  ",
+      "                                   "}},
+    // 04-15
+    {{"You listed the modem as a          ",
+      "dependent on your tax return.      ",
+      "                                   "}},
+    // 04-16
+    {{"Your receipts show the board       ",
+      "costs more than the car.           ",
+      "                                   "}},
+    // 04-17
+    {{"You answer \"How was your day?\"     ",
+      "with the number of calls.          ",
+      "                                   "}},
+    // 04-18
+    {{"Your callers can tell your mood    ",
+      "from the color of the menus.       ",
+      "                                   "}},
+    // 04-19
+    {{"You stop mid-sentence when you     ",
+      "hear the modem answer.             ",
+      "                                   "}},
+    // 04-20
+    {{"You check the weather forecast     ",
+      "for lightning before you check     ",
+      "it for rain.                       "}},
+    // 04-21
+    {{"Your screen saver has never once   ",
+      "had a chance to start.             ",
+      "                                   "}},
+    // 04-22
+    {{"You've hung the caller stats on    ",
+      "the fridge next to the kids'       ",
+      "report cards.                      "}},
+    // 04-23
+    {{"Your spouse asked for one night    ",
+      "a week with the phone line, and    ",
+      "you called it a ratio.             "}},
+    // 04-24
+    {{"You've spent a Saturday picking    ",
+      "the shade of the login prompt.     ",
+      "                                   "}},
+    // 04-25
+    {{"Your kids' bedtime story is the    ",
+      "day's caller log.                  ",
+      "                                   "}},
+    // 04-26
+    {{"You can say \"new scan\" in your     ",
+      "sleep, and have.                   ",
+      "                                   "}},
+    // 04-27
+    {{"You've stayed up all night for     ",
+      "a caller who said he'd \"call       ",
+      "back in five.\"                     "}},
+    // 04-28
+    {{"After a storm outage, you wrote    ",
+      "every caller an apology.           ",
+      "                                   "}},
+    // 04-29
+    {{"Your family photo album has a      ",
+      "picture of the first modem.        ",
+      "                                   "}},
+    // 04-30
+    {{"You look forward to summer         ",
+      "because the kids go outside        ",
+      "and the callers don't.             "}},
+    // 05-01
+    {{"Your spring cleaning means         ",
+      "deleting uploads nobody has        ",
+      "downloaded since the board began.  "}},
+    // 05-02
+    {{"You know the pitch of every fan    ",
+      "in the case and which one is dying.",
+      "                                   "}},
+    // 05-03
+    {{"You can tell the caller's speed    ",
+      "from the handshake squeal alone.   ",
+      "                                   "}},
+    // 05-04
+    {{"Your kitchen table has been a      ",
+      "workbench since last winter.       ",
+      "                                   "}},
+    // 05-05
+    {{"You judge people by their          ",
+      "upload-to-download ratio.          ",
+      "                                   "}},
+    // 05-06
+    {{"The door game's dragon is still    ",
+      "undefeated, and you're secretly    ",
+      "rooting for it.                    "}},
+    // 05-07
+    {{"You own more screwdrivers          ",
+      "than forks.                        ",
+      "                                   "}},
+    // 05-08
+    {{"Your spouse calls the board to     ",
+      "ask you to come to dinner.         ",
+      "                                   "}},
+    // 05-09
+    {{"You hum along with the handshake.  ",
+      "                                   ",
+      "                                   "}},
+    // 05-10
+    {{"You sent your mother a card by     ",
+      "private mail and wondered why      ",
+      "she never logged on to read it.    "}},
+    // 05-11
+    {{"Your hard drive is full, and so    ",
+      "is the shoebox of backup disks.    ",
+      "                                   "}},
+    // 05-12
+    {{"You know the caller who uploads    ",
+      "the same file every month.         ",
+      "                                   "}},
+    // 05-13
+    {{"Your backups have backups.         ",
+      "                                   ",
+      "                                   "}},
+    // 05-14
+    {{"Your lawn needs mowing, but your   ",
+      "message base is spotless.          ",
+      "                                   "}},
+    // 05-15
+    {{"You reorganized the file areas     ",
+      "for the fourth time this year.     ",
+      "                                   "}},
+    // 05-16
+    {{"You set DIP switches in the dark.  ",
+      "                                   ",
+      "                                   "}},
+    // 05-17
+    {{"You moderated a week-long fight    ",
+      "about ice cream flavors in the     ",
+      "general message base.              "}},
+    // 05-18
+    {{"The neighbors think the screeching ",
+      "from your window is a strange bird.",
+      "                                   "}},
+    // 05-19
+    {{"A caller who uploads without being ",
+      "asked makes your whole week.       ",
+      "                                   "}},
+    // 05-20
+    {{"You have opened the computer case  ",
+      "more times today than the fridge.  ",
+      "                                   "}},
+    // 05-21
+    {{"Every part in your computer came   ",
+      "from a different computer.         ",
+      "                                   "}},
+    // 05-22
+    {{"You adjust the door game so        ",
+      "newcomers have a fighting chance.  ",
+      "                                   "}},
+    // 05-23
+    {{"Your idea of a day off is a day    ",
+      "with no new user applications.     ",
+      "                                   "}},
+    // 05-24
+    {{"The long weekend just means a      ",
+      "long weekend of chat requests      ",
+      "from callers with nowhere to go.   "}},
+    // 05-25
+    {{"You posted the picnic invitations  ",
+      "in the local message base.         ",
+      "                                   "}},
+    // 05-26
+    {{"You ran a cable to the patio so    ",
+      "you could answer chat requests     ",
+      "while the burgers cooked.          "}},
+    // 05-27
+    {{"Your modem's speaker is the only   ",
+      "alarm clock you trust.             ",
+      "                                   "}},
+    // 05-28
+    {{"You label floppy disks with more   ",
+      "care than your photo albums.       ",
+      "                                   "}},
+    // 05-29
+    {{"You dust the computer more often   ",
+      "than the living room.              ",
+      "                                   "}},
+    // 05-30
+    {{"You turned the modem speaker off   ",
+      "and then couldn't sleep without it.",
+      "                                   "}},
+    // 05-31
+    {{"You unplug the phone line at the   ",
+      "first rumble of thunder, then pace.",
+      "                                   "}},
+    // 06-01
+    {{"School's out, and your time limits ",
+      "are suddenly very unpopular.       ",
+      "                                   "}},
+    // 06-02
+    {{"Your summer tan is the glow of a   ",
+      "green monochrome screen.           ",
+      "                                   "}},
+    // 06-03
+    {{"You count baud instead of sheep.   ",
+      "                                   ",
+      "                                   "}},
+    // 06-04
+    {{"Someone uploaded NEWFILE.DAT with  ",
+      "no description at all, and you     ",
+      "took it personally.                "}},
+    // 06-05
+    {{"You keep spare jumpers in a jar    ",
+      "where others keep buttons.         ",
+      "                                   "}},
+    // 06-06
+    {{"Your high-score list has been      ",
+      "topped by the same caller since    ",
+      "the snow melted.                   "}},
+    // 06-07
+    {{"The first day of summer vacation   ",
+      "is the busiest day on your board.  ",
+      "                                   "}},
+    // 06-08
+    {{"You know which slot the modem card ",
+      "likes and which one it sulks in.   ",
+      "                                   "}},
+    // 06-09
+    {{"Your phone bill arrives in a box.  ",
+      "                                   ",
+      "                                   "}},
+    // 06-10
+    {{"You checked the hotel room for a   ",
+      "phone jack before the bathroom.    ",
+      "                                   "}},
+    // 06-11
+    {{"You rejected an upload because     ",
+      "the description was boring.        ",
+      "                                   "}},
+    // 06-12
+    {{"Callers stay up past midnight      ",
+      "just for fresh door game turns.    ",
+      "                                   "}},
+    // 06-13
+    {{"The computer sits in the coolest   ",
+      "room; you sleep in the hottest.    ",
+      "                                   "}},
+    // 06-14
+    {{"Your graduation advice for the     ",
+      "neighbor's kid was \"Always keep    ",
+      "a spare modem.\"                    "}},
+    // 06-15
+    {{"The grass grew a foot while you    ",
+      "rebuilt the user database.         ",
+      "                                   "}},
+    // 06-16
+    {{"You know the time zone of every    ",
+      "board you exchange mail with.      ",
+      "                                   "}},
+    // 06-17
+    {{"Every new user this summer seems   ",
+      "to be called \"Cool Dude.\"          ",
+      "                                   "}},
+    // 06-18
+    {{"The best present you ever got      ",
+      "was a faster modem, and you        ",
+      "picked it out yourself.            "}},
+    // 06-19
+    {{"You spent a sunny weekend testing  ",
+      "uploads for viruses.               ",
+      "                                   "}},
+    // 06-20
+    {{"On the longest day of the year,    ",
+      "the board logged more hours        ",
+      "than the sun.                      "}},
+    // 06-21
+    {{"You call the junk pile in the      ",
+      "garage \"the parts department.\"     ",
+      "                                   "}},
+    // 06-22
+    {{"The leech who downloads everything ",
+      "and says nothing has a nickname    ",
+      "that only you use.                 "}},
+    // 06-23
+    {{"Your soldering iron has its own    ",
+      "place mat at the dinner table.     ",
+      "                                   "}},
+    // 06-24
+    {{"The air conditioner runs for the   ",
+      "computer; the family gets a window.",
+      "                                   "}},
+    // 06-25
+    {{"You reset the door game, and       ",
+      "three callers demanded a recount.  ",
+      "                                   "}},
+    // 06-26
+    {{"Your out-of-office message is      ",
+      "the board's logon screen.          ",
+      "                                   "}},
+    // 06-27
+    {{"You check the new uploads before   ",
+      "you check the morning news.        ",
+      "                                   "}},
+    // 06-28
+    {{"A yard sale with an old keyboard   ",
+      "on the lawn makes you brake hard.  ",
+      "                                   "}},
+    // 06-29
+    {{"You fall asleep to the sound of    ",
+      "the modem answering on one ring.   ",
+      "                                   "}},
+    // 06-30
+    {{"Half the year is gone, and the     ",
+      "board hasn't been down for a       ",
+      "single night of it.                "}},
+    // 07-01
+    {{"Your electric bill in July makes   ",
+      "the phone bill look reasonable.    ",
+      "                                   "}},
+    // 07-02
+    {{"You packed a phone cord, a spare   ",
+      "plug adapter, a screwdriver,       ",
+      "and finally some clothes.          "}},
+    // 07-03
+    {{"The neighbor feeding your cat also ",
+      "has instructions for the modem.    ",
+      "                                   "}},
+    // 07-04
+    {{"You posted a holiday bulletin      ",
+      "saying the board would be open     ",
+      "as usual, fireworks or not.        "}},
+    // 07-05
+    {{"Your ice cream melted while you    ",
+      "watched a big file download.       ",
+      "                                   "}},
+    // 07-06
+    {{"You opened every window so the     ",
+      "computer could breathe.            ",
+      "                                   "}},
+    // 07-07
+    {{"Your computer has a better         ",
+      "cooling plan than your house.      ",
+      "                                   "}},
+    // 07-08
+    {{"You spend summer weekends at swap  ",
+      "meets haggling over cables.        ",
+      "                                   "}},
+    // 07-09
+    {{"The word \"ratio\" means something   ",
+      "very specific in your house.       ",
+      "                                   "}},
+    // 07-10
+    {{"You took the modem on vacation     ",
+      "\"just in case.\"                    ",
+      "                                   "}},
+    // 07-11
+    {{"You called your own board from a   ",
+      "hotel phone to approve new users.  ",
+      "                                   "}},
+    // 07-12
+    {{"The long-distance charges from     ",
+      "your vacation were all calls       ",
+      "to your own house.                 "}},
+    // 07-13
+    {{"Your beach reading is a printout   ",
+      "of last night's error log.         ",
+      "                                   "}},
+    // 07-14
+    {{"You left a note on the board:      ",
+      "\"Gone fishing. The board is not.\"  ",
+      "                                   "}},
+    // 07-15
+    {{"In a heat wave you move the        ",
+      "computer to the basement,          ",
+      "and then yourself.                 "}},
+    // 07-16
+    {{"You gave the computer the good fan.",
+      "                                   ",
+      "                                   "}},
+    // 07-17
+    {{"Your regulars plan their summer    ",
+      "around the door game tournament.   ",
+      "                                   "}},
+    // 07-18
+    {{"You put ice packs around the hard  ",
+      "drive before you put on sunscreen. ",
+      "                                   "}},
+    // 07-19
+    {{"Your vacation ended early because  ",
+      "the board stopped answering.       ",
+      "                                   "}},
+    // 07-20
+    {{"The transfer progress bar is       ",
+      "your favorite summer show.         ",
+      "                                   "}},
+    // 07-21
+    {{"You treat a thunderstorm warning   ",
+      "like a fire drill for the modem.   ",
+      "                                   "}},
+    // 07-22
+    {{"You've played your own door game   ",
+      "for hours and called it testing.   ",
+      "                                   "}},
+    // 07-23
+    {{"Your computer's cover hasn't       ",
+      "been on since you bought it.       ",
+      "                                   "}},
+    // 07-24
+    {{"A full hard drive feels like       ",
+      "a personal failure.                ",
+      "                                   "}},
+    // 07-25
+    {{"You plan road trips around         ",
+      "which towns have a local board     ",
+      "you haven't called yet.            "}},
+    // 07-26
+    {{"On vacation you visited another    ",
+      "sysop just to see the setup.       ",
+      "                                   "}},
+    // 07-27
+    {{"The hottest day of the year is     ",
+      "the day the hard drive picks       ",
+      "to fail.                           "}},
+    // 07-28
+    {{"The phone rang during dinner, and  ",
+      "the whole family looked at the     ",
+      "computer.                          "}},
+    // 07-29
+    {{"You know exactly how long a big    ",
+      "file takes at every speed, and     ",
+      "you still watch it every time.     "}},
+    // 07-30
+    {{"Your holiday souvenirs are         ",
+      "phone numbers of other boards.     ",
+      "                                   "}},
+    // 07-31
+    {{"Your calendar has no holidays      ",
+      "marked, only backup days.          ",
+      "                                   "}},
+    // 08-01
+    {{"You own four fans, and not one     ",
+      "of them has ever cooled a person.  ",
+      "                                   "}},
+    // 08-02
+    {{"You told your boss you needed      ",
+      "a day off for system maintenance.  ",
+      "                                   "}},
+    // 08-03
+    {{"The board has never taken a        ",
+      "holiday, and neither have you.     ",
+      "                                   "}},
+    // 08-04
+    {{"You explain file compression to    ",
+      "anyone who asks about your weekend.",
+      "                                   "}},
+    // 08-05
+    {{"The door game champion gets a      ",
+      "bulletin screen of their own.      ",
+      "                                   "}},
+    // 08-06
+    {{"A bug in the door game gave one    ",
+      "caller a trillion gold coins, and  ",
+      "you let it stand for a week.       "}},
+    // 08-07
+    {{"You rebuilt the power supply       ",
+      "yourself and gave it a name.       ",
+      "                                   "}},
+    // 08-08
+    {{"Your nightlight is the modem.      ",
+      "                                   ",
+      "                                   "}},
+    // 08-09
+    {{"You sorted the file areas by name, ",
+      "date, size and how much you trust  ",
+      "the uploader.                      "}},
+    // 08-10
+    {{"You once gave a caller extra       ",
+      "download credit for spelling a     ",
+      "file description correctly.        "}},
+    // 08-11
+    {{"Your spouse left a note in the     ",
+      "feedback area asking for the       ",
+      "phone line back.                   "}},
+    // 08-12
+    {{"You celebrated the board's         ",
+      "birthday with a cake shaped        ",
+      "like a floppy disk.                "}},
+    // 08-13
+    {{"You've eaten dinner next to the    ",
+      "keyboard every night since April.  ",
+      "                                   "}},
+    // 08-14
+    {{"The pool party went quiet when you ",
+      "started explaining upload ratios.  ",
+      "                                   "}},
+    // 08-15
+    {{"At the beach you drew a modem      ",
+      "in the sand and explained it.      ",
+      "                                   "}},
+    // 08-16
+    {{"You keep a list of handles you     ",
+      "refuse to approve, and it grows    ",
+      "every week.                        "}},
+    // 08-17
+    {{"You turned down a new user named   ",
+      "\"Sysop\" on principle.              ",
+      "                                   "}},
+    // 08-18
+    {{"Your nightly maintenance runs in   ",
+      "the only cool hour of the day.     ",
+      "                                   "}},
+    // 08-19
+    {{"The echomail packet came an hour   ",
+      "late and you assumed the worst.    ",
+      "                                   "}},
+    // 08-20
+    {{"You read echomail from another     ",
+      "continent with your morning coffee.",
+      "                                   "}},
+    // 08-21
+    {{"Your message base has a thread     ",
+      "about the weather that is older    ",
+      "than some of your callers.         "}},
+    // 08-22
+    {{"You're on first-name terms with    ",
+      "the phone company's billing clerk. ",
+      "                                   "}},
+    // 08-23
+    {{"Your second line has a second line.",
+      "                                   ",
+      "                                   "}},
+    // 08-24
+    {{"Summer school kids spend more time ",
+      "on your board than in the library. ",
+      "                                   "}},
+    // 08-25
+    {{"Your time limit policy changes     ",
+      "with the school calendar.          ",
+      "                                   "}},
+    // 08-26
+    {{"The only back-to-school shopping   ",
+      "you did was a box of floppies.     ",
+      "                                   "}},
+    // 08-27
+    {{"You welcomed the end of summer     ",
+      "because the kids now log off       ",
+      "before 2 a.m.                      "}},
+    // 08-28
+    {{"Your kids learned to read from     ",
+      "the board's menu screens.          ",
+      "                                   "}},
+    // 08-29
+    {{"You answered \"How do I download?\"  ",
+      "forty times this summer and        ",
+      "smiled every time.                 "}},
+    // 08-30
+    {{"Your summer reading was chapter    ",
+      "three of the modem manual, twice.  ",
+      "                                   "}},
+    // 08-31
+    {{"Summer is over, and the computer   ",
+      "is the only one in the house that  ",
+      "never noticed.                     "}},
+    // 09-01
+    {{"You signed a permission slip so    ",
+      "a caller could stay on past nine.  ",
+      "                                   "}},
+    // 09-02
+    {{"You can tell school started because",
+      "the busy signal now begins at 3:15.",
+      "                                   "}},
+    // 09-03
+    {{"Your maintenance batch file        ",
+      "says \"DO NOT TOUCH\" in four        ",
+      "places, all in your handwriting.   "}},
+    // 09-04
+    {{"You make a backup before vacuuming.",
+      "                                   ",
+      "                                   "}},
+    // 09-05
+    {{"Your hub's sysop is the only       ",
+      "person you call every night,       ",
+      "and you've never spoken.           "}},
+    // 09-06
+    {{"The school librarian sends         ",
+      "students to your file area.        ",
+      "                                   "}},
+    // 09-07
+    {{"Your access levels run 10 to 255,  ",
+      "and only you know what 87 does.    ",
+      "                                   "}},
+    // 09-08
+    {{"You've restored from backup        ",
+      "just to prove you could.           ",
+      "                                   "}},
+    // 09-09
+    {{"A caller asked for more time to    ",
+      "finish an essay, and you asked     ",
+      "to read it first.                  "}},
+    // 09-10
+    {{"Your family tiptoes past the       ",
+      "computer room from 4 to 4:30.      ",
+      "                                   "}},
+    // 09-11
+    {{"You keep a wall map with a pin for ",
+      "every board that sends you mail.   ",
+      "                                   "}},
+    // 09-12
+    {{"Your callers' parents call your    ",
+      "voice line to send them to bed.    ",
+      "                                   "}},
+    // 09-13
+    {{"You made a special access level    ",
+      "for your mother: read-only.        ",
+      "                                   "}},
+    // 09-14
+    {{"The backup takes forty-two disks,  ",
+      "and disk thirty-nine is always     ",
+      "the one that fails.                "}},
+    // 09-15
+    {{"You answered a chat page in a      ",
+      "bathrobe and typed more formally   ",
+      "to make up for it.                 "}},
+    // 09-16
+    {{"Your taglines outnumber your books.",
+      "                                   ",
+      "                                   "}},
+    // 09-17
+    {{"Your kids earn access levels       ",
+      "by doing chores.                   ",
+      "                                   "}},
+    // 09-18
+    {{"You've spent an evening tracking   ",
+      "a duplicate message that went      ",
+      "around the world twice.            "}},
+    // 09-19
+    {{"The neighbors brought a casserole  ",
+      "when the board went down.          ",
+      "                                   "}},
+    // 09-20
+    {{"You own a lineman's test handset,  ",
+      "and it's your favorite phone.      ",
+      "                                   "}},
+    // 09-21
+    {{"You've asked the whole network     ",
+      "to stop quoting a full message     ",
+      "just to add \"Me too.\"              "}},
+    // 09-22
+    {{"On the equinox, day and night      ",
+      "are equal, and so are your         ",
+      "uploads and downloads. Once.       "}},
+    // 09-23
+    {{"A caller paged you to ask if       ",
+      "you were there, and you typed \"No.\"",
+      "                                   "}},
+    // 09-24
+    {{"Your pen pals live in forty cities,",
+      "and you've never bought a stamp.   ",
+      "                                   "}},
+    // 09-25
+    {{"You gave a new user full access by ",
+      "mistake; he only fixed typos.      ",
+      "                                   "}},
+    // 09-26
+    {{"You've lost an argument to a       ",
+      "caller who quoted your rules.      ",
+      "                                   "}},
+    // 09-27
+    {{"You log every hardware failure     ",
+      "with the date and a short eulogy.  ",
+      "                                   "}},
+    // 09-28
+    {{"The homework help base is full     ",
+      "the night before every test.       ",
+      "                                   "}},
+    // 09-29
+    {{"You borrowed a cup of sugar and    ",
+      "came home with a used modem.       ",
+      "                                   "}},
+    // 09-30
+    {{"Your node number is on your        ",
+      "business card.                     ",
+      "                                   "}},
+    // 10-01
+    {{"Your login screen wears a          ",
+      "pumpkin all October.               ",
+      "                                   "}},
+    // 10-02
+    {{"Your doorbell and the page bell    ",
+      "ring the same note, and you        ",
+      "always check the screen first.     "}},
+    // 10-03
+    {{"You taught your grandmother to     ",
+      "upload, and her ratio beats yours. ",
+      "                                   "}},
+    // 10-04
+    {{"Nightly maintenance finishes       ",
+      "at 5:15, and so do you.            ",
+      "                                   "}},
+    // 10-05
+    {{"Your safety deposit box holds      ",
+      "the deed, the will and a backup    ",
+      "of the user file.                  "}},
+    // 10-06
+    {{"You've written a welcome screen    ",
+      "for your own front door.           ",
+      "                                   "}},
+    // 10-07
+    {{"A caller's daily time limit is     ",
+      "longer than your nightly sleep.    ",
+      "                                   "}},
+    // 10-08
+    {{"You wait for the mail packet       ",
+      "the way a farmer waits for rain.   ",
+      "                                   "}},
+    // 10-09
+    {{"You've written a tagline           ",
+      "about taglines.                    ",
+      "                                   "}},
+    // 10-10
+    {{"You rotate your backup disks       ",
+      "the way farmers rotate crops.      ",
+      "                                   "}},
+    // 10-11
+    {{"Your pager is off after midnight,  ",
+      "except for the regulars, which     ",
+      "is everyone.                       "}},
+    // 10-12
+    {{"Your spouse answers chat while     ",
+      "you're out, and now callers        ",
+      "page for her instead.              "}},
+    // 10-13
+    {{"You've tested a new modem by       ",
+      "calling it from the kitchen.       ",
+      "                                   "}},
+    // 10-14
+    {{"You've said \"Please hold\"          ",
+      "to your own children.              ",
+      "                                   "}},
+    // 10-15
+    {{"Your board's five-minute warning   ",
+      "is more polite than anything       ",
+      "you say before coffee.             "}},
+    // 10-16
+    {{"Your echo has four hundred readers ",
+      "and one topic nobody sticks to.    ",
+      "                                   "}},
+    // 10-17
+    {{"The neighbor's kid fixed your      ",
+      "board and is now co-sysop.         ",
+      "                                   "}},
+    // 10-18
+    {{"You know exactly how many          ",
+      "callers read the rules: two.       ",
+      "                                   "}},
+    // 10-19
+    {{"Your resume says \"system           ",
+      "operator,\" and interviewers        ",
+      "always ask which system.           "}},
+    // 10-20
+    {{"Three people came to the pizza     ",
+      "meet, and you call it a record.    ",
+      "                                   "}},
+    // 10-21
+    {{"You have the phone repair number   ",
+      "on speed dial, above your mother.  ",
+      "                                   "}},
+    // 10-22
+    {{"Callers who reach level 50 find    ",
+      "a secret menu that just says       ",
+      "\"Congratulations.\"                 "}},
+    // 10-23
+    {{"Your nightly maintenance log       ",
+      "is the only diary you've ever      ",
+      "kept for more than a week.         "}},
+    // 10-24
+    {{"Your jack-o'-lantern has a         ",
+      "blinking status light.             ",
+      "                                   "}},
+    // 10-25
+    {{"A full moon brings more late-night ",
+      "callers, and you have the stats.   ",
+      "                                   "}},
+    // 10-26
+    {{"Your message of the day is from    ",
+      "last October, and nobody noticed.  ",
+      "                                   "}},
+    // 10-27
+    {{"You've rebooted a toaster.         ",
+      "                                   ",
+      "                                   "}},
+    // 10-28
+    {{"Trick-or-treaters get a candy      ",
+      "bar and the board's number.        ",
+      "                                   "}},
+    // 10-29
+    {{"You told ghost stories about the   ",
+      "night the user file vanished.      ",
+      "                                   "}},
+    // 10-30
+    {{"Your Halloween costume was a       ",
+      "busy signal: you stood in the      ",
+      "doorway and said nothing.          "}},
+    // 10-31
+    {{"The scariest thing you saw all     ",
+      "Halloween was \"Disk full.\"         ",
+      "                                   "}},
+    // 11-01
+    {{"You ate the leftover Halloween     ",
+      "candy during nightly maintenance.  ",
+      "                                   "}},
+    // 11-02
+    {{"When the clocks fall back, you     ",
+      "fix the board's clock first.       ",
+      "                                   "}},
+    // 11-03
+    {{"You held a poll on the best        ",
+      "snack for maintenance night,       ",
+      "and it went to a runoff.           "}},
+    // 11-04
+    {{"Your routing table is longer       ",
+      "than your address book.            ",
+      "                                   "}},
+    // 11-05
+    {{"You can recite the echo rules,     ",
+      "including the footnotes.           ",
+      "                                   "}},
+    // 11-06
+    {{"You raised a caller's access       ",
+      "level as a birthday present.       ",
+      "                                   "}},
+    // 11-07
+    {{"The mail packet is compressed,     ",
+      "and so is your sleep.              ",
+      "                                   "}},
+    // 11-08
+    {{"You've asked a neighbor to keep    ",
+      "backups in case of a flood.        ",
+      "                                   "}},
+    // 11-09
+    {{"Your echomail arrives before the   ",
+      "morning paper and gets read first. ",
+      "                                   "}},
+    // 11-10
+    {{"You hear a chime like the pager    ",
+      "in the supermarket and reach       ",
+      "for a keyboard.                    "}},
+    // 11-11
+    {{"You've alphabetized the bulletins. ",
+      "                                   ",
+      "                                   "}},
+    // 11-12
+    {{"The board has outlived six modems. ",
+      "                                   ",
+      "                                   "}},
+    // 11-13
+    {{"You proofread your taglines.       ",
+      "                                   ",
+      "                                   "}},
+    // 11-14
+    {{"Callers ask the secret of your     ",
+      "uptime, and it's a note on         ",
+      "the plug that says \"DON'T.\"        "}},
+    // 11-15
+    {{"Your echomail call is at 3:47 a.m.,",
+      "and your body wakes up at 3:46.    ",
+      "                                   "}},
+    // 11-16
+    {{"You keep a backup set in the       ",
+      "freezer, next to the peas.         ",
+      "                                   "}},
+    // 11-17
+    {{"You gave a visitor the grand       ",
+      "tour: one closet, one computer     ",
+      "and a blinking light.              "}},
+    // 11-18
+    {{"You have a tagline for every       ",
+      "occasion and three for             ",
+      "the harvest dinner.                "}},
+    // 11-19
+    {{"Your table of access levels is the ",
+      "most guarded secret in the house.  ",
+      "                                   "}},
+    // 11-20
+    {{"You're the hub for six boards,     ",
+      "and they all call to say hello     ",
+      "at 3 a.m.                          "}},
+    // 11-21
+    {{"Your one bad packet reached four   ",
+      "countries before anyone noticed.   ",
+      "                                   "}},
+    // 11-22
+    {{"You're thankful for the callers    ",
+      "who upload. All four of them.      ",
+      "                                   "}},
+    // 11-23
+    {{"You brought the year's caller      ",
+      "statistics to the harvest          ",
+      "dinner, with charts.               "}},
+    // 11-24
+    {{"You carved the turkey with one     ",
+      "hand and answered a chat page      ",
+      "with the other.                    "}},
+    // 11-25
+    {{"Your relatives left the holiday    ",
+      "dinner with leftovers and a        ",
+      "new-user account.                  "}},
+    // 11-26
+    {{"You said grace and thanked         ",
+      "the modem by name.                 ",
+      "                                   "}},
+    // 11-27
+    {{"You ran a backup before the family ",
+      "arrived, in case anyone touched it.",
+      "                                   "}},
+    // 11-28
+    {{"You say good night to the modem.   ",
+      "                                   ",
+      "                                   "}},
+    // 11-29
+    {{"You tell the kids they have ten    ",
+      "minutes left on the phone, and     ",
+      "then you beep at them.             "}},
+    // 11-30
+    {{"Before the first snow, you stock   ",
+      "up on bread, milk and blank disks. ",
+      "                                   "}},
+    // 12-01
+    {{"Your holiday card list is          ",
+      "your user list.                    ",
+      "                                   "}},
+    // 12-02
+    {{"You strung the holiday lights      ",
+      "to blink in time with the modem.   ",
+      "                                   "}},
+    // 12-03
+    {{"You gave your hub's sysop a gift   ",
+      "and had to ask for his real name.  ",
+      "                                   "}},
+    // 12-04
+    {{"Your wish list is sorted by        ",
+      "file size.                         ",
+      "                                   "}},
+    // 12-05
+    {{"You wrapped presents in old        ",
+      "printouts of the caller log.       ",
+      "                                   "}},
+    // 12-06
+    {{"Your stocking hangs by the modem.  ",
+      "                                   ",
+      "                                   "}},
+    // 12-07
+    {{"You remember the board's           ",
+      "anniversary, but the board         ",
+      "had to remind you of yours.        "}},
+    // 12-08
+    {{"Caller number ten thousand got     ",
+      "a prize, a bulletin and a phone    ",
+      "call from you.                     "}},
+    // 12-09
+    {{"Your season's greetings went out   ",
+      "by echomail and came back quoted.  ",
+      "                                   "}},
+    // 12-10
+    {{"Your holiday newsletter is         ",
+      "mostly uptime figures.             ",
+      "                                   "}},
+    // 12-11
+    {{"Snowed in for three days, you only ",
+      "noticed when the echomail said so. ",
+      "                                   "}},
+    // 12-12
+    {{"Your gift to yourself was one night",
+      "offline, and you spent it worrying.",
+      "                                   "}},
+    // 12-13
+    {{"Your holiday login screen took     ",
+      "longer to decorate than the tree.  ",
+      "                                   "}},
+    // 12-14
+    {{"You asked for a second line,       ",
+      "and the kids asked for the         ",
+      "first one back.                    "}},
+    // 12-15
+    {{"Your callers drew names for a      ",
+      "gift swap, and everyone got        ",
+      "a floppy disk.                     "}},
+    // 12-16
+    {{"The network slows down in the      ",
+      "holiday week, because even         ",
+      "the hubs go to grandma's.          "}},
+    // 12-17
+    {{"Your holiday party guests          ",
+      "signed in with their handles.      ",
+      "                                   "}},
+    // 12-18
+    {{"The carolers heard the modem       ",
+      "and sang louder.                   ",
+      "                                   "}},
+    // 12-19
+    {{"You labeled the year-end backup    ",
+      "\"OPEN ONLY IN EMERGENCY.\"          ",
+      "                                   "}},
+    // 12-20
+    {{"You stayed online all holiday for  ",
+      "callers with nowhere else to be.   ",
+      "                                   "}},
+    // 12-21
+    {{"On the longest night of the year,  ",
+      "you still needed more of it.       ",
+      "                                   "}},
+    // 12-22
+    {{"You gave the computer a holiday,   ",
+      "and it refused to come back.       ",
+      "                                   "}},
+    // 12-23
+    {{"The one present you shake is       ",
+      "the one the size of a modem.       ",
+      "                                   "}},
+    // 12-24
+    {{"You left cookies for Santa and     ",
+      "a new-user form, just in case.     ",
+      "                                   "}},
+    // 12-25
+    {{"Your present to the callers was    ",
+      "a day with no time limits.         ",
+      "                                   "}},
+    // 12-26
+    {{"You spent the day after the        ",
+      "holiday installing your presents.  ",
+      "                                   "}},
+    // 12-27
+    {{"The box your new modem came in     ",
+      "is now the cat's favorite.         ",
+      "                                   "}},
+    // 12-28
+    {{"You spent the year's last week     ",
+      "renumbering the message bases.     ",
+      "                                   "}},
+    // 12-29
+    {{"You purge inactive users at year's ",
+      "end and feel guilty about each one.",
+      "                                   "}},
+    // 12-30
+    {{"You counted the year's calls       ",
+      "twice and got two answers.         ",
+      "                                   "}},
+    // 12-31
+    {{"You stayed up till midnight to     ",
+      "see the board's clock get it right.",
+      "                                   "}},
 };

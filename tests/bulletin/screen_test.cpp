@@ -81,7 +81,7 @@ TEST(Screens, PictureCellsShowTheirGlyphAndColour) {
             const std::string where = std::to_string(column) + "," + std::to_string(row);
             EXPECT_EQ(shown.ch, Unicode(cell.glyph)) << where;
             EXPECT_EQ(shown.bold, cell.attributes.bold) << where;
-            if (cell.glyph != ' ') EXPECT_EQ(shown.fg, cell.attributes.foreground) << where;
+            if (cell.glyph != ' ') { EXPECT_EQ(shown.fg, cell.attributes.foreground) << where; }
             if (cell.attributes.background == kSgrBlack) {
                 EXPECT_TRUE(IsBlackBackground(shown.bg)) << where;
             } else {
@@ -195,16 +195,16 @@ TEST(Picture, DrawsWithTheColoursOfTheScheme) {
             } else {
                 EXPECT_NE(std::string("RWwbgk").find(colour), std::string::npos) << where;
             }
-            if (colour == 'W') EXPECT_TRUE(row >= 7 && row <= 15) << where;
-            if (colour == 'w') EXPECT_TRUE(row >= 11 && row <= 14) << where;
-            if (colour == 'b') EXPECT_TRUE(row >= 12 && row <= 15) << where;
-            if (colour == 'g') EXPECT_TRUE(row >= 15 && row <= 18 && (glyph == ':' || glyph == '$')) << where;
-            if (colour == 'x') EXPECT_TRUE(row == 8 && glyph == '-') << where;
-            if (row == 23) EXPECT_EQ(colour, 'R') << where;
+            if (colour == 'W') { EXPECT_TRUE(row >= 7 && row <= 15) << where; }
+            if (colour == 'w') { EXPECT_TRUE(row >= 11 && row <= 14) << where; }
+            if (colour == 'b') { EXPECT_TRUE(row >= 12 && row <= 15) << where; }
+            if (colour == 'g') { EXPECT_TRUE(row >= 15 && row <= 18 && (glyph == ':' || glyph == '$')) << where; }
+            if (colour == 'x') { EXPECT_TRUE(row == 8 && glyph == '-') << where; }
+            if (row == 23) { EXPECT_EQ(colour, 'R') << where; }
             hidden += colour == 'k';
             red_background += colour == 'x';
             blue += colour == 'w';
-            if (colour == 'k') EXPECT_EQ(row, 11) << where;
+            if (colour == 'k') { EXPECT_EQ(row, 11) << where; }
         }
     }
     EXPECT_EQ(hidden, 1);

@@ -91,7 +91,7 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    
+    std::filesystem::remove_all(path, ignored);
 }
 
 std::string TempDir::file(const std::string& name) const { return path + "/" + name; }
