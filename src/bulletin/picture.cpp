@@ -14,62 +14,62 @@ const PictureRow kPicture[kPictureRows] = {
     {"                                                                                ",
      "                                                                                "},
     // row 4
-    {"         #_##__#_                               ##                   ##         ",
+    {"         _#__#__#                               ##                   ##         ",
      "         RRRRRRRR                               rr                   rr         "},
     // row 5
-    {"       _################ ^#__   _######_ ##     ## _######_ ######__ #####_     ",
-     "       RRRRRRRRRRRRRRRRR RRRR   rrrrrrrr rr     rr rrrrrrrr rrrrrrrr rrrrrr     "},
+    {"       _############_##^##___   _######_ ##     ## _######_ ######__ ####_      ",
+     "       RRRRRRRRRRRRRRRRRRRRRR   rrrrrrrr rr     rr rrrrrrrr rrrrrrrr rrrrr      "},
     // row 6
-    {"        _## ##_##_#__#____ ###  ##    ^^ ##     ## ##    ^^ ##    ## ##  ##     ",
-     "        RRR RRRRRRRRRRRRRR RRR  rr    rr rr     rr rr    rr rr    rr rr  rr     "},
+    {"        _## ##_###_####___  ### ##    ^^ ##     ## ##    ^^ ##    ## ##  ##     ",
+     "        RRR RRRRRRRRRRRRRR  RRR rr    rr rr     rr rr    rr rr    rr rr  rr     "},
     // row 7
-    {"        ### ##___####___## ###  ^######_  ^#___#^  ^######_ ##    ## #####^     ",
-     "        RRR RRWRWRRRRWRWRR RRR  rrrrrrrr  rrrrrrr  rrrrrrrr rr    rr rrrrrr     "},
+    {"        ### ##___####___## ###  ^######_  ^#___#^  ^######_ ##    ## ####^      ",
+     "        RRR RRWRWRRRRWRWRR RRR  rrrrrrrr  rrrrrrr  rrrrrrrr rr    rr rrrrr      "},
     // row 8
-    {"         ## ##___^###___## ##   __    ##    ###     __  ##_ --    -- ##   _#^   ",
-     "         RR RRRRRRRRRRRRRR RR   rr    rr    rrr     rr  rrr xx    xx rr   rrr   "},
+    {"         ## ##___^###___## ##   __    ##    ###     __  ^^__--    -- ##   __    ",
+     "         RR RRRRRRRRRRRRRR RR   rr    rr    rrr     rr  rrrrxx    xx rr   rr    "},
     // row 9
-    {"          ^ #####_##_##### #    ^######^    ###     ^#####^ ^######^ ^####^     ",
-     "          R RRRRRRRRRRRRRR R    rrrrrrrr    rrr     rrrrrrr rrrrrrrr rrrrrr     "},
+    {"          ^ #####_##_####^ #    ^######^    ###     ^######^^######^ ^#__#^     ",
+     "          R RRRRRRRRRRRRRR R    rrrrrrrr    rrr     rrrrrrrrrrrrrrrr rrrrrr     "},
     // row 10
-    {"            ^##^______^#^_##                                                    ",
-     "            RRRRRRRRRRRRRRRR                                                    "},
+    {"            ^#^#^_ _ _^##_#^                                                    ",
+     "            RRRRRR R RRWWRRR                                                    "},
     // row 11
-    {"            #### ^^^^^^^^                                                       ",
-     "            RRRR wwwwwwwR                                                       "},
+    {"           _###^__^^^^^^^^                                                      ",
+     "           RRRRRkbwwwwwwWR                                                      "},
     // row 12
-    {"            ###_]                                                               ",
-     "            RRRRbwwwwwww                                                        "},
+    {"           _### ] _#_#_                                                         ",
+     "           RRRR bwwWwWww                                                        "},
     // row 13
-    {"            ###_]        ###_ _######_                                          ",
-     "            RRRRbwwwwwww RRRR RRRRRRRR                                          "},
+    {"           _### ]  ^#^   ###_ _______                                           ",
+     "           RRRR bwwwWwww RRRR RRRRRRR                                           "},
     // row 14
-    {"          ####^ ]        ####_^__ _ _ ^#_                                       ",
-     "          RRRRR bwwwwwww RRRRRRRW W W RRR                                       "},
+    {"          _###^ ^^^^^^^^ #### # _ _ _#                                          ",
+     "          RRRRR bbbbbbbb RRRR R W W WR                                          "},
     // row 15
-    {"         _###^_#^^^^^^^_##### ^^^^^^^^^                                         ",
-     "         RRRRRRRbbbbbbbRRRRRR RRRRRRRRR                                         "},
+    {"         _###^__________##### ^^^^^^^^                                          ",
+     "         RRRRRRRRRRRWWRRRRRRR RRRRRRRR                                          "},
     // row 16
-    {"        _###^_############^_###:::::::::                                        ",
-     "        RRRRRRRRRRRRRRRRRRRRRRRggggggggg                                        "},
+    {"        _###^_#### ___ ######_:$:$:$:#                                          ",
+     "        RRRRRRRRRR RRR RRRRRRRgggggggR                                          "},
     // row 17
-    {"       _###^_###########^_#####:::::::::                                        ",
-     "       RRRRRRRRRRRRRRRRRRRRRRRRggggggggg                                        "},
+    {"       _###^_#####_^^^_#######$:$:$:$#                                          ",
+     "       RRRRRRRRRRRRRRRRRRRRRRRgggggggR                                          "},
     // row 18
-    {"       #### ############# ____#########_                                        ",
-     "       RRRR RRRRRRRRRRRRR RRRRRRRRRRRRRR                                        "},
+    {"       #### ##########^^^^^^^^^^^^^^^^                                          ",
+     "       RRRR RRRRRRRRRRRRRRRRRRRRRRRRRR                                          "},
     // row 19
-    {"       #### ############# ##############                                        ",
-     "       RRRR RRRRRRRRRRRRR RRRRRRRRRRRRRR                                        "},
+    {"       #### ######### ################                                          ",
+     "       RRRR RRRRRRRRR RRRRRRRRRRRRRRRR                                          "},
     // row 20
-    {"       #####_^##########  ^^^^^^^^^^                                            ",
-     "       RRRRRRRRRRRRRRRRR  RRRRRRRRRR                                            "},
+    {"       #####_^####### ^^^^^^^^^^^^^^                                            ",
+     "       RRRRRRRRRRRRRR RRRRRRRRRRRRRR                                            "},
     // row 21
-    {"     ###################                                                        ",
-     "     RRRRRRRRRRRRRRRRRRR                                                        "},
+    {"     ######### ######                                                           ",
+     "     RRRRRRRRR RRRRRR                                                           "},
     // row 22
-    {"  ######################                                                        ",
-     "  RRRRRRRRRRRRRRRRRRRRRR                                                        "},
+    {"  ####################                                                          ",
+     "  RRRRRRRRRRRRRRRRRRRR                                                          "},
     // row 23
     {"#######################                                                         ",
      "RRRRRRRRRRRRRRRRRRRRRRR                                                         "},

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,7 +40,29 @@ TerminalRun RunShellInTerminal(const std::string& script, std::vector<Keystroke>
     return RunInTerminal(options);
 }
 
+// Sets an environment variable of the test process for one test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) saved_ = old, had_ = true;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            setenv(name_.c_str(), saved_.c_str(), 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+
+private:
+    std::string name_;
+    std::string saved_;
+    bool had_ = false;
+};
+
 TEST(TerminalRun, ScreenShowsColouredTextCursorAndTheChildsSurroundings) {
+    const ScopedEnvironment inherited_term("TERM", "vt100");  // the run must say xterm anyway
     TempDir directory;
     TerminalRunOptions options;
     options.argv = {"sh", "-c",
@@ -359,7 +383,29 @@ TEST(RunProgram, CapturesLargeStandardOutputAndErrorTogether) {
     EXPECT_EQ(run.standard_error, std::string(150000, 'e'));
 }
 
+// Puts a pipe on the test process's standard input for one test, so that a child which
+// inherits it instead of getting /dev/null can be told apart.
+class PipeOnStandardInput {
+public:
+    PipeOnStandardInput() {
+        saved_ = dup(0);
+        if (pipe(fds_) == 0) dup2(fds_[0], 0);
+    }
+    ~PipeOnStandardInput() {
+        dup2(saved_, 0);
+        close(saved_);
+        close(fds_[0]);
+        close(fds_[1]);
+    }
+
+private:
+    int saved_ = -1;
+    int fds_[2] = {-1, -1};
+};
+
 TEST(RunProgram, ChildIsSetUpAsRequested) {
+    const PipeOnStandardInput test_input;
+    const ScopedEnvironment inherited_extra("SUPPORT_EXTRA", "inherited");  // must be replaced
     TempDir directory;
     const std::string script =
         "readlink /proc/self/fd/0; pwd; echo \"$SUPPORT_EXTRA:$SUPPORT_PREFIX\"; "

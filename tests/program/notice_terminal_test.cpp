@@ -1,0 +1,52 @@
+// The configuration notice on a real pseudo-terminal, and Ctrl-C during it.
+#include <gtest/gtest.h>
+
+#include "program/terminal_support.h"
+
+namespace {
+
+using namespace terminal_tests;
+
+TEST(NoticeOnTerminal, ShowsTwoLinesInLightRedForThreeSeconds) {
+    support::TempDir dir;
+    const auto run = support::RunInTerminal(Options(dir.path));
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 0);
+    for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
+    EXPECT_EQ(run.screen.cursor_column, 47);
+    EXPECT_EQ(run.screen.cursor_row, 13);
+    EXPECT_GE(run.last_output_ms, 2900) << "the notice must stay three seconds";
+    EXPECT_LE(run.last_output_ms - run.first_output_ms, 3800);
+    EXPECT_TRUE(run.echo_on_after);
+}
+
+// Ctrl-C never shortens a wait: "^C" follows once the notice's three seconds are over.
+TEST(NoticeOnTerminal, CtrlCEndsTheRunWithStatus255AfterTheWait) {
+    support::TempDir dir;
+    auto options = Options(dir.path);
+    options.keys = {{1000, "\x03"}};
+    const auto run = support::RunInTerminal(options);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 255);
+    auto expected = kNotice;
+    expected.push_back({47, 13, "^C", 12});
+    for (const auto& mismatch : ScreenMismatches(run.screen, expected)) ADD_FAILURE() << mismatch;
+    EXPECT_GE(run.last_output_ms, 2900);
+    EXPECT_TRUE(run.echo_on_after) << "the terminal must be restored";
+}
+
+// A program started in a process group of its own (as with "&" in an interactive shell)
+// must not touch the terminal, which would stop it.
+TEST(NoticeOnTerminal, BackgroundRunDrawsNothingAndDoesNotWait) {
+    support::TempDir dir;
+    WriteConfiguration(dir);
+    auto options = Options(dir.path);
+    // The session leader cannot leave its group, so a child of it does.
+    options.argv = {"perl", "-e", "if (my $pid = fork) { waitpid($pid, 0); exit($? >> 8) } setpgrp(0, 0); exec @ARGV", CORVATH_BINARY};
+    const auto run = support::RunInTerminal(options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_TRUE(support::FileExists(dir.file("b/TODAY.ASC")));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// Shared pieces of the tests that run the real binary on a pseudo-terminal.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/terminal.h"
+
+namespace terminal_tests {
+
+// The terminal's palette index for a PC text colour, as the console sends it.
+inline int PaletteIndex(int pc_colour) {
+    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kAnsiOrder[pc_colour & 7] + (pc_colour >= 8 ? 8 : 0);
+}
+
+struct Text {
+    int column, row;
+    std::string text;
+    int pc_colour;
+};
+
+// Every listed text in its cells and colour, and every other cell of the screen blank.
+inline std::vector<std::string> ScreenMismatches(const support::Screen& screen, const std::vector<Text>& texts) {
+    std::vector<std::string> mismatches;
+    std::vector<std::string> want(25, std::string(80, ' '));
+    for (const Text& t : texts) want[static_cast<std::size_t>(t.row - 1)].replace(static_cast<std::size_t>(t.column - 1), t.text.size(), t.text);
+    for (int row = 1; row <= 25; ++row) {
+        if (screen.row_text(row) != want[static_cast<std::size_t>(row - 1)]) {
+            mismatches.push_back("row " + std::to_string(row) + " is '" + screen.row_text(row) + "'");
+        }
+    }
+    for (const Text& t : texts) {
+        for (int i = 0; i < static_cast<int>(t.text.size()); ++i) {
+            if (t.text[static_cast<std::size_t>(i)] == ' ') continue;
+            const support::Cell& cell = screen.at(t.column + i, t.row);
+            if (cell.fg != PaletteIndex(t.pc_colour)) {
+                mismatches.push_back("'" + t.text + "' has colour " + std::to_string(cell.fg));
+                break;
+            }
+        }
+    }
+    return mismatches;
+}
+
+inline support::TerminalRunOptions Options(const std::string& directory) {
+    support::TerminalRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    options.working_directory = directory;
+    options.timeout_ms = 40000;
+    return options;
+}
+
+inline void WriteConfiguration(const support::TempDir& dir) {
+    ::mkdir(dir.file("b").c_str(), 0755);
+    support::WriteFile(dir.file("CORVATH1.CFG"), "b\r\nTODAY\r\nOpen all night\r\n");
+}
+
+// Milliseconds since the epoch of a file's last modification.
+inline long long ModifiedMs(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return static_cast<long long>(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+
+inline long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+const std::vector<Text> kNotice = {{31, 12, "CONFIGURATION FILE", 12}, {33, 13, "MISSING OR BAD", 12}};
+
+const std::vector<Text> kCreditsPicture = {
+    {30, 11, "Corvathjester ver 1.0", 9},
+    {30, 12, "Programmed  18 Feb 95", 11},
+    {31, 14, "By Dunmore K. Vasel", 2},
+    {33, 15, "a.k.a. \"Quorly\"", 10},
+    {31, 20, "Special Thanks to", 15},
+    {21, 22, "My wife Elswindra for being so patient", 9},
+    {21, 23, "My friends Dorvy and Ruk for the ideas", 9},
+    {21, 24, "Tavin Marrowby for being so darn funny", 9},
+};
+
+}  // namespace terminal_tests
