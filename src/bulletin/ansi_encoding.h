@@ -9,17 +9,106 @@ struct AnsiState {
     Attributes attributes;
 };
 
-// The SGR sequence that changes `from` into `to`, stating only what changes; nothing when
-// they are equal.
-void AppendSgrChange(Statement& statement, const Attributes& from, const Attributes& to);
+// The attributes after "ESC[0m".
+constexpr Attributes kResetAttributes = {kSgrWhite, kSgrBlack, false};
+
+namespace ansi_detail {
+
+constexpr void AppendParameter(Statement& statement, bool& first, std::uint16_t value) {
+    if (!first) AppendByte(statement, ';');
+    first = false;
+    AppendDecimal(statement, value);
+}
+
+constexpr void ApplySgrParameter(Attributes& attributes, std::uint16_t parameter) {
+    if (parameter == 0) {
+        attributes = kResetAttributes;
+    } else if (parameter == 1) {
+        attributes.bold = true;
+    } else if (parameter >= 30 && parameter <= 37) {
+        attributes.foreground = static_cast<std::uint8_t>(parameter - 30);
+    } else if (parameter >= 40 && parameter <= 47) {
+        attributes.background = static_cast<std::uint8_t>(parameter - 40);
+    }
+}
+
+}  // namespace ansi_detail
 
 // Blank cells on the black background: spaces for a run of 1 to 4, a cursor forward for a
 // longer one. Under a non-black background a space would show, so every run is skipped.
-void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count);
+constexpr void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count) {
+    if (count == 0) return;
+    if (state.attributes.background != kSgrBlack || count >= 5) {
+        Append(statement, "\x1B[");
+        AppendDecimal(statement, count);
+        AppendByte(statement, 'C');
+    } else {
+        AppendRepeated(statement, ' ', count);
+    }
+}
+
+// The SGR sequence that changes `from` into `to`, stating only what changes; nothing when
+// they are equal.
+constexpr void AppendSgrChange(Statement& statement, const Attributes& from, const Attributes& to) {
+    using ansi_detail::AppendParameter;
+    if (SameAttributes(from, to)) return;
+    Append(statement, "\x1B[");
+    bool first = true;
+    if (from.bold && !to.bold) {
+        // 0 also resets the colours, so the foreground always follows it.
+        AppendParameter(statement, first, 0);
+        AppendParameter(statement, first, static_cast<std::uint16_t>(30 + to.foreground));
+        if (to.background != kSgrBlack) {
+            AppendParameter(statement, first, static_cast<std::uint16_t>(40 + to.background));
+        }
+    } else {
+        if (!from.bold && to.bold) AppendParameter(statement, first, 1);
+        if (from.foreground != to.foreground) {
+            AppendParameter(statement, first, static_cast<std::uint16_t>(30 + to.foreground));
+        }
+        if (from.background != to.background) {
+            AppendParameter(statement, first, static_cast<std::uint16_t>(40 + to.background));
+        }
+    }
+    AppendByte(statement, 'm');
+}
 
 // A fixed literal; the SGR sequences inside it update what is in force.
-void AppendAnsiLiteral(Statement& statement, AnsiState& state, const char* literal);
+constexpr void AppendAnsiLiteral(Statement& statement, AnsiState& state, const char* literal) {
+    Append(statement, literal);
+    for (std::size_t i = 0; literal[i] != '\0'; ++i) {
+        if (literal[i] != '\x1B' || literal[i + 1] != '[') continue;
+        std::size_t end = i + 2;
+        while (literal[end] == ';' || (literal[end] >= '0' && literal[end] <= '9')) ++end;
+        if (literal[end] != 'm') continue;
+        std::uint16_t parameter = 0;
+        for (std::size_t k = i + 2; k <= end; ++k) {
+            if (literal[k] == ';' || literal[k] == 'm') {
+                ansi_detail::ApplySgrParameter(state.attributes, parameter);
+                parameter = 0;
+            } else {
+                parameter = static_cast<std::uint16_t>(parameter * 10 + (literal[k] - '0'));
+            }
+        }
+        i = end;
+    }
+}
 
 // Picture cells `first` to `last` of a row, by the blank-run rule and the SGR change rule.
-void AppendPictureSegment(Statement& statement, AnsiState& state, std::uint8_t row,
-                          std::uint8_t first, std::uint8_t last);
+constexpr void AppendPictureSegment(Statement& statement, AnsiState& state, std::uint8_t row,
+                                    std::uint8_t first, std::uint8_t last) {
+    std::uint16_t blanks = 0;
+    for (std::uint16_t column = first; column <= last; ++column) {
+        const AnsiCell cell = AnsiPictureCell(row, static_cast<std::uint8_t>(column));
+        if (!cell.visible) {
+            ++blanks;
+            continue;
+        }
+        AppendBlankRun(statement, state, blanks);
+        blanks = 0;
+        AppendSgrChange(statement, state.attributes, cell.attributes);
+        state.attributes = cell.attributes;
+        AppendByte(statement, cell.glyph);
+    }
+    AppendBlankRun(statement, state, blanks);
+}

@@ -1,62 +1,53 @@
+#include "bulletin/ansi_encoding.h"
 #include "bulletin/glyphs.h"
 #include "bulletin/layout_texts.h"
 #include "bulletin/rendition.h"
-#include "host/files.h"
-#include "run/check_io.h"
 
 namespace {
 
 // The item slot rows take three statements each, starting with statement 19 on row 15.
 constexpr std::uint8_t kFirstSlotStatement = 19;
 
-void AppendFrameRun(Statement& statement, std::uint16_t count) {
+constexpr void AppendFrameRun(Statement& statement, std::uint16_t count) {
     AppendRepeated(statement, kGlyphHorizontal, count);
 }
 
 // "  │" in the blue left in force by the row above.
-void AppendRowOpening(Statement& statement) {
+constexpr void AppendRowOpening(Statement& statement) {
     Append(statement, "  ");
     AppendByte(statement, kGlyphVertical);
 }
 
 // The right bar after the lettering's red of normal intensity, or after bright colours.
-void AppendRightBar(Statement& statement, AnsiState& state, const char* sgr) {
+constexpr void AppendRightBar(Statement& statement, AnsiState& state, const char* sgr) {
     AppendAnsiLiteral(statement, state, sgr);
     AppendByte(statement, kGlyphVertical);
     Append(statement, kLineEnd);
 }
 
-void AppendPictureRow(Statement& statement, AnsiState& state, std::uint8_t row) {
+constexpr void AppendPictureRow(Statement& statement, AnsiState& state, std::uint8_t row) {
     AppendRowOpening(statement);
     AppendPictureSegment(statement, state, row, 4, 77);
 }
 
-void BuildSlotStatement(std::uint8_t n, const BulletinContent& content, AnsiState& state,
-                        Statement& statement) {
-    const std::uint8_t slot = static_cast<std::uint8_t>((n - kFirstSlotStatement) / 3);
+constexpr void BuildSlotStatement(std::uint8_t n, AnsiState& state, Statement& statement) {
     const std::uint8_t part = static_cast<std::uint8_t>((n - kFirstSlotStatement) % 3);
-    const std::uint8_t row = static_cast<std::uint8_t>(15 + slot);
+    const std::uint8_t row = static_cast<std::uint8_t>(15 + (n - kFirstSlotStatement) / 3);
     if (part == 0) {
         AppendRowOpening(statement);
         AppendPictureSegment(statement, state, row, 4, 38);
         AppendAnsiLiteral(statement, state, "  \x1B[0;36m");
-    } else if (part == 1) {
-        // The item goes out as it is: its blanks as spaces, never as a cursor forward.
-        AppendBounded(statement, content.item->lines[slot]);
-    } else {
+    } else if (part == 2) {
         AppendAnsiLiteral(statement, state, "  \x1B[34m");
         AppendByte(statement, kGlyphVertical);
         Append(statement, kLineEnd);
     }
 }
 
-}  // namespace
-
-void BuildAnsiStatement(std::uint8_t n, const BulletinContent& content, AnsiState& state,
-                        Statement& statement) {
-    statement.length = 0;
+// The fixed bytes of statement n; the item lines and the footer are inserted when written.
+constexpr void BuildAnsiFixed(std::uint8_t n, AnsiState& state, Statement& statement) {
     if (n >= kFirstSlotStatement && n < kFirstSlotStatement + 9) {
-        BuildSlotStatement(n, content, state, statement);
+        BuildSlotStatement(n, state, statement);
         return;
     }
     switch (n) {
@@ -157,7 +148,6 @@ void BuildAnsiStatement(std::uint8_t n, const BulletinContent& content, AnsiStat
             break;
         case 35:
             AppendRepeated(statement, ' ', kFooterIndent);
-            AppendBounded(statement, *content.footer);
             AppendAnsiLiteral(statement, state, " \x1B[0m");
             Append(statement, kLineEnd);
             break;
@@ -166,13 +156,48 @@ void BuildAnsiStatement(std::uint8_t n, const BulletinContent& content, AnsiStat
     }
 }
 
-void WriteAnsiRendition(const FileObject& file, const BulletinContent& content) {
-    AnsiState state = {{kSgrWhite, kSgrBlack, false}};
-    Statement statement;
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-        BuildAnsiStatement(n, content, state, statement);
-        CheckIo(HostWrite(file.handle, reinterpret_cast<const std::uint8_t*>(statement.bytes),
-                          statement.length),
-                SiteAnsiStatement(n));
+constexpr Insertion AnsiInsertion(std::uint8_t n) {
+    if (n == kAnsiStatementCount) return {kInsertFooter, kFooterIndent};
+    // The middle statement of each slot row is the item line alone.
+    const int slot_part = n - kFirstSlotStatement;
+    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
+        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
     }
+    return {kInsertNothing, 0};
+}
+
+
+// The compiled bytes take exactly the room the fixed statements need.
+constexpr std::uint16_t AnsiFixedSize() {
+    std::uint16_t size = 0;
+    AnsiState state = {kResetAttributes};
+    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
+        Statement statement{};
+        BuildAnsiFixed(n, state, statement);
+        size = static_cast<std::uint16_t>(size + statement.length);
+    }
+    return size;
+}
+
+constexpr std::uint16_t kAnsiCapacity = AnsiFixedSize();
+
+constexpr CompiledRendition<kAnsiCapacity, kAnsiStatementCount> CompileAnsi() {
+    CompiledRendition<kAnsiCapacity, kAnsiStatementCount> compiled{};
+    AnsiState state = {kResetAttributes};
+    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
+        Statement statement{};
+        BuildAnsiFixed(n, state, statement);
+        AddCompiledStatement(compiled, n, statement, AnsiInsertion(n));
+    }
+    return compiled;
+}
+
+constexpr CompiledRendition<kAnsiCapacity, kAnsiStatementCount> kCompiledAnsi = CompileAnsi();
+
+}  // namespace
+
+const RenditionView kAnsiRendition = ViewOf(kCompiledAnsi);
+
+void WriteAnsiRendition(const FileObject& file, const BulletinContent& content) {
+    WriteRendition(file, kAnsiRendition, content, SiteAnsiStatement(1));
 }

@@ -17,56 +17,56 @@ const PictureRow kPicture[kPictureRows] = {
     {"         _#__#__#                               ##                   ##         ",
      "         RRRRRRRR                               rr                   rr         "},
     // row 5
-    {"       _############_##^##___   _######_ ##     ## _######_ ######__ ####_      ",
+    {"       _############_##^##___   _######_ ##     ## _######_ _######_ ####_      ",
      "       RRRRRRRRRRRRRRRRRRRRRR   rrrrrrrr rr     rr rrrrrrrr rrrrrrrr rrrrr      "},
     // row 6
-    {"        _## ##_###_####___  ### ##    ^^ ##     ## ##    ^^ ##    ## ##  ##     ",
-     "        RRR RRRRRRRRRRRRRR  RRR rr    rr rr     rr rr    rr rr    rr rr  rr     "},
+    {"        _## ##_###_####___ ###  ##    ^^ ^#_   _#^ ##    ^^ ##    ## ##  ##     ",
+     "        RRR RRRRRRRRRRRRRR RRR  rr    rr rrr   rrr rr    rr rr    rr rr  rr     "},
     // row 7
-    {"        ### ##___####___## ###  ^######_  ^#___#^  ^######_ ##    ## ####^      ",
-     "        RRR RRWRWRRRRWRWRR RRR  rrrrrrrr  rrrrrrr  rrrrrrrr rr    rr rrrrr      "},
+    {"        ### ##___####___## ###  ^######_   ^###^   ^######_ ##    ## ####^      ",
+     "        RRR RRWRWRRRRWRWRR RRR  rrrrrrrr   rrrrr   rrrrrrrr rr    rr rrrrr      "},
     // row 8
-    {"         ## ##___^###___## ##   __    ##    ###     __  ^^__--    -- ##   __    ",
-     "         RR RRRRRRRRRRRRRR RR   rr    rr    rrr     rr  rrrrxx    xx rr   rr    "},
+    {"         ## ##___^###___## ##   __    ##    ###    __    ## --    -- ##   __    ",
+     "         RR RRRRRRRRRRRRRR RR   rr    rr    rrr    rr    rr xx    xx rr   rr    "},
     // row 9
-    {"          ^ #####_##_####^ #    ^######^    ###     ^######^^######^ ^#__#^     ",
-     "          R RRRRRRRRRRRRRR R    rrrrrrrr    rrr     rrrrrrrrrrrrrrrr rrrrrr     "},
+    {"          ^ #####_##_####^ #    ^######^    ###    ^######^ ^######^ ##  ^^     ",
+     "          R RRRRRRRRRRRRRR R    rrrrrrrr    rrr    rrrrrrrr rrrrrrrr rr  rr     "},
     // row 10
-    {"            ^#^#^_ _ _^##_#^                                                    ",
-     "            RRRRRR R RRWWRRR                                                    "},
+    {"            ^#^#^_ _ _^#####                                                    ",
+     "            RRRRRR R RRRWWRR                                                    "},
     // row 11
-    {"           _###^__^^^^^^^^                                                      ",
-     "           RRRRRkbwwwwwwWR                                                      "},
+    {"           _###_^^^^^^^^                                                        ",
+     "           RRRRkwwwwwwwR                                                        "},
     // row 12
-    {"           _### ] _#_#_                                                         ",
-     "           RRRR bwwWwWww                                                        "},
+    {"           ##^^] _#_#_                                                          ",
+     "           RRRRbwwWwWww                                                         "},
     // row 13
-    {"           _### ]  ^#^   ###_ _______                                           ",
-     "           RRRR bwwwWwww RRRR RRRRRRR                                           "},
+    {"           ##^^]  ^#^   ###_ _______                                            ",
+     "           RRRRbwwwWwww RRRR RRRRRRR                                            "},
     // row 14
-    {"          _###^ ^^^^^^^^ #### # _ _ _#                                          ",
-     "          RRRRR bbbbbbbb RRRR R W W WR                                          "},
+    {"          ####^^^^^^^^^ #### # _ _ _##                                          ",
+     "          RRRRRbbbbbbbb RRRR R W W WRR                                          "},
     // row 15
-    {"         _###^__________##### ^^^^^^^^                                          ",
-     "         RRRRRRRRRRRWWRRRRRRR RRRRRRRR                                          "},
+    {"          #### ####__## #### ^^^^^^^^^                                          ",
+     "          RRRR RRRRWWRR RRRR RRRRRRRRR                                          "},
     // row 16
-    {"        _###^_#### ___ ######_:$:$:$:#                                          ",
-     "        RRRRRRRRRR RRR RRRRRRRgggggggR                                          "},
+    {"         #### #### __ # ######:$:$:$:#                                          ",
+     "         RRRR RRRR RR R RRRRRRgggggggR                                          "},
     // row 17
-    {"       _###^_#####_^^^_#######$:$:$:$#                                          ",
-     "       RRRRRRRRRRRRRRRRRRRRRRRgggggggR                                          "},
+    {"        #### ##### ^^ # ######$:$:$:$#                                          ",
+     "        RRRR RRRRR RR R RRRRRRgggggggR                                          "},
     // row 18
-    {"       #### ##########^^^^^^^^^^^^^^^^                                          ",
-     "       RRRR RRRRRRRRRRRRRRRRRRRRRRRRRR                                          "},
+    {"       #### ##########^ ^^^^^^^^^^^^^^                                          ",
+     "       RRRR RRRRRRRRRRR RRRRRRRRRRRRRR                                          "},
     // row 19
-    {"       #### ######### ################                                          ",
-     "       RRRR RRRRRRRRR RRRRRRRRRRRRRRRR                                          "},
+    {"       #### ######## #^^^^^^^^^^^^^^^#                                          ",
+     "       RRRR RRRRRRRR RRRRRRRRRRRRRRRRR                                          "},
     // row 20
-    {"       #####_^####### ^^^^^^^^^^^^^^                                            ",
-     "       RRRRRRRRRRRRRR RRRRRRRRRRRRRR                                            "},
+    {"       #####_^###### ^^^^^^^^^^^^^^                                             ",
+     "       RRRRRRRRRRRRR RRRRRRRRRRRRRR                                             "},
     // row 21
-    {"     ######### ######                                                           ",
-     "     RRRRRRRRR RRRRRR                                                           "},
+    {"     ######### #####                                                            ",
+     "     RRRRRRRRR RRRRR                                                            "},
     // row 22
     {"  ####################                                                          ",
      "  RRRRRRRRRRRRRRRRRRRR                                                          "},

@@ -21,4 +21,5 @@ struct PictureRow {
     char colours[kPictureColumns + 1];
 };
 
-extern const PictureRow kPicture[kPictureRows];
+// The table itself is in picture_data.h, so that the renditions can be derived from it
+// while the program is compiled.

@@ -2,40 +2,36 @@
 #include "bulletin/layout_texts.h"
 #include "bulletin/picture_cells.h"
 #include "bulletin/rendition.h"
-#include "host/files.h"
-#include "run/check_io.h"
 
 namespace {
 
 constexpr std::uint8_t kFirstSlotStatement = 15;
 
-void AppendPlainPicture(Statement& statement, std::uint8_t row, std::uint8_t first,
+constexpr void AppendPlainPicture(Statement& statement, std::uint8_t row, std::uint8_t first,
                         std::uint8_t last) {
     for (std::uint16_t column = first; column <= last; ++column) {
         AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
     }
 }
 
-void AppendRowOpening(Statement& statement) {
+constexpr void AppendRowOpening(Statement& statement) {
     Append(statement, "  ");
     AppendByte(statement, kGlyphVertical);
 }
 
-void AppendRowClosing(Statement& statement) {
+constexpr void AppendRowClosing(Statement& statement) {
     AppendByte(statement, kGlyphVertical);
     Append(statement, kLineEnd);
 }
 
-void AppendPictureRow(Statement& statement, std::uint8_t row) {
+constexpr void AppendPictureRow(Statement& statement, std::uint8_t row) {
     AppendRowOpening(statement);
     AppendPlainPicture(statement, row, 4, 77);
     AppendRowClosing(statement);
 }
 
-}  // namespace
-
-void BuildPlainStatement(std::uint8_t n, const BulletinContent& content, Statement& statement) {
-    statement.length = 0;
+// The fixed bytes of statement n; the item lines and the footer are inserted when written.
+constexpr void BuildPlainFixed(std::uint8_t n, Statement& statement) {
     if (n >= kFirstSlotStatement && n < kFirstSlotStatement + 9) {
         const std::uint8_t slot = static_cast<std::uint8_t>((n - kFirstSlotStatement) / 3);
         const std::uint8_t part = static_cast<std::uint8_t>((n - kFirstSlotStatement) % 3);
@@ -43,9 +39,7 @@ void BuildPlainStatement(std::uint8_t n, const BulletinContent& content, Stateme
             AppendRowOpening(statement);
             AppendPlainPicture(statement, static_cast<std::uint8_t>(15 + slot), 4, 38);
             Append(statement, "  ");
-        } else if (part == 1) {
-            AppendBounded(statement, content.item->lines[slot]);
-        } else {
+        } else if (part == 2) {
             Append(statement, "  ");
             AppendRowClosing(statement);
         }
@@ -107,7 +101,6 @@ void BuildPlainStatement(std::uint8_t n, const BulletinContent& content, Stateme
             break;
         case 30:
             AppendRepeated(statement, ' ', kFooterIndent);
-            AppendBounded(statement, *content.footer);
             Append(statement, kLineEnd);
             break;
         default:
@@ -115,12 +108,45 @@ void BuildPlainStatement(std::uint8_t n, const BulletinContent& content, Stateme
     }
 }
 
-void WritePlainRendition(const FileObject& file, const BulletinContent& content) {
-    Statement statement;
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        BuildPlainStatement(n, content, statement);
-        CheckIo(HostWrite(file.handle, reinterpret_cast<const std::uint8_t*>(statement.bytes),
-                          statement.length),
-                SitePlainStatement(n));
+constexpr Insertion PlainInsertion(std::uint8_t n) {
+    if (n == kPlainStatementCount) return {kInsertFooter, kFooterIndent};
+    const int slot_part = n - kFirstSlotStatement;
+    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
+        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
     }
+    return {kInsertNothing, 0};
+}
+
+
+// The compiled bytes take exactly the room the fixed statements need.
+constexpr std::uint16_t PlainFixedSize() {
+    std::uint16_t size = 0;
+    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
+        Statement statement{};
+        BuildPlainFixed(n, statement);
+        size = static_cast<std::uint16_t>(size + statement.length);
+    }
+    return size;
+}
+
+constexpr std::uint16_t kPlainCapacity = PlainFixedSize();
+
+constexpr CompiledRendition<kPlainCapacity, kPlainStatementCount> CompilePlain() {
+    CompiledRendition<kPlainCapacity, kPlainStatementCount> compiled{};
+    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
+        Statement statement{};
+        BuildPlainFixed(n, statement);
+        AddCompiledStatement(compiled, n, statement, PlainInsertion(n));
+    }
+    return compiled;
+}
+
+constexpr CompiledRendition<kPlainCapacity, kPlainStatementCount> kCompiledPlain = CompilePlain();
+
+}  // namespace
+
+const RenditionView kPlainRendition = ViewOf(kCompiledPlain);
+
+void WritePlainRendition(const FileObject& file, const BulletinContent& content) {
+    WriteRendition(file, kPlainRendition, content, SitePlainStatement(1));
 }

@@ -1,25 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "bulletin/ansi_encoding.h"
-#include "bulletin/statement.h"
-#include "calendar/item_calendar.h"
-#include "core/file_object.h"
-#include "run/configuration.h"
+#include "bulletin/compiled_rendition.h"
 
-// What a rendition reads besides the picture.
-struct BulletinContent {
-    const DailyItem* item;
-    const FooterTextValue* footer;
-};
+// The two renditions, compiled from the picture and the fixed texts.
+extern const RenditionView kAnsiRendition;
+extern const RenditionView kPlainRendition;
 
-// Write statement n (1 to 35) of the ANSI rendition. Statements are built in order, the
-// state carrying what earlier ones left in force.
-void BuildAnsiStatement(std::uint8_t n, const BulletinContent& content, AnsiState& state,
-                        Statement& statement);
-// Write statement n (1 to 30) of the plain rendition.
-void BuildPlainStatement(std::uint8_t n, const BulletinContent& content, Statement& statement);
-
-// Each statement goes to the file in one write, followed by its check.
+// Writes the 35 statements of the ANSI rendition into the created, empty file.
 void WriteAnsiRendition(const FileObject& file, const BulletinContent& content);
+// Writes the 30 statements of the plain rendition into the created, empty file.
 void WritePlainRendition(const FileObject& file, const BulletinContent& content);

@@ -7,20 +7,20 @@
 // The longest is the footer row: 31 blanks, a 255-character footer, the reset and the line end.
 using Statement = BoundedText<1024>;
 
-inline void Append(Statement& statement, const char* literal) {
+constexpr void Append(Statement& statement, const char* literal) {
     AppendText(statement, literal, LiteralLength(literal));
 }
 
-inline void AppendRepeated(Statement& statement, char byte, std::uint16_t count) {
+constexpr void AppendRepeated(Statement& statement, char byte, std::uint16_t count) {
     for (std::uint16_t i = 0; i < count; ++i) AppendByte(statement, byte);
 }
 
 template <std::uint16_t Bound>
-inline void AppendBounded(Statement& statement, const BoundedText<Bound>& text) {
+constexpr void AppendBounded(Statement& statement, const BoundedText<Bound>& text) {
     AppendText(statement, text.bytes, text.length);
 }
 
-inline void AppendDecimal(Statement& statement, std::uint16_t value) {
+constexpr void AppendDecimal(Statement& statement, std::uint16_t value) {
     char digits[5];
     std::uint8_t count = 0;
     do {

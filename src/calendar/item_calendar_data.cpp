@@ -32,12 +32,12 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "you have three hard drives.        ",
       "                                   "}},
     // 01-08
-    {{"You wear fingerless gloves so      ",
-      "you can type at 3 a.m. without     ",
-      "turning up the heat.               "}},
+    {{"You type in fingerless gloves      ",
+      "rather than turn up the heat.      ",
+      "                                   "}},
     // 01-09
     {{"Your cat sleeps on the warm        ",
-      "monitor and reads the caller log.  ",
+      "monitor and has its own handle.    ",
       "                                   "}},
     // 01-10
     {{"Your phone bill is thick enough    ",
@@ -52,9 +52,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "references than a mortgage.        ",
       "                                   "}},
     // 01-13
-    {{"You've called a new user to check  ",
-      "a phone number and ended up        ",
-      "talking for an hour.               "}},
+    {{"You called a new user to verify    ",
+      "his number and talked for an hour. ",
+      "                                   "}},
     // 01-14
     {{"You've posted forty lines asking   ",
       "everyone to keep posts short.      ",
@@ -72,8 +72,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "the board back before the furnace. ",
       "                                   "}},
     // 01-18
-    {{"Your spouse leaves you notes as    ",
-      "private mail on the board.         ",
+    {{"You knew two of your regulars      ",
+      "would marry before they did.       ",
       "                                   "}},
     // 01-19
     {{"You count modem rings, not sheep.  ",
@@ -116,9 +116,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "written than your holiday letter.  ",
       "                                   "}},
     // 01-29
-    {{"You still tell people about the    ",
-      "caller who dialed from overseas.   ",
-      "                                   "}},
+    {{"You still tell the story of the    ",
+      "overseas caller, and it lasts      ",
+      "longer than his call did.          "}},
     // 01-30
     {{"You read the phone bill the way    ",
       "others read horror novels: late,   ",
@@ -192,9 +192,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "time is \"Please read the rules.\"   ",
       "                                   "}},
     // 02-17
-    {{"When the winter storm warning      ",
-      "comes on the radio, you back up    ",
-      "the user file first.               "}},
+    {{"A winter storm warning sends you   ",
+      "to back up the user file first.    ",
+      "                                   "}},
     // 02-18
     {{"You've stayed up until dawn to     ",
       "watch the door game reset itself.  ",
@@ -208,8 +208,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "by their typos.                    ",
       "                                   "}},
     // 02-21
-    {{"Your power and phone bills take    ",
-      "turns being the scariest envelope. ",
+    {{"You've played chess with a caller, ",
+      "one move a night, since October.   ",
       "                                   "}},
     // 02-22
     {{"You've turned the computer off     ",
@@ -224,9 +224,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "a phone line nobody may answer.    ",
       "                                   "}},
     // 02-25
-    {{"Your new-user form asks for the    ",
-      "applicant's favorite transfer      ",
-      "protocol.                          "}},
+    {{"You spent a week on the goodbye    ",
+      "screen, and every caller hangs up  ",
+      "before it finishes drawing.        "}},
     // 02-26
     {{"You've fixed the spelling in a     ",
       "flame and left the flame alone.    ",
@@ -244,13 +244,13 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "because nobody ever tested         ",
       "February the twenty-ninth.         "}},
     // 03-01
-    {{"Your regulars' birthdays are on    ",
-      "the calendar, but yours isn't.     ",
-      "                                   "}},
+    {{"You've given your phone number to  ",
+      "four hundred strangers, and your   ",
+      "dentist still can't reach you.     "}},
     // 03-02
-    {{"You've been called by your handle  ",
-      "in the grocery store and turned    ",
-      "around.                            "}},
+    {{"You turn around when someone says  ",
+      "your handle at the grocery store.  ",
+      "                                   "}},
     // 03-03
     {{"Your coffee maker shares a timer   ",
       "with nightly maintenance.          ",
@@ -292,7 +292,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "logging onto another board.        ",
       "                                   "}},
     // 03-13
-    {{"The modem is your alarm clock.     ",
+    {{"You measure miles in toll charges. ",
       "                                   ",
       "                                   "}},
     // 03-14
@@ -304,8 +304,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "nobody talks on that line. Ever.   ",
       "                                   "}},
     // 03-16
-    {{"Your welcome message is longer     ",
-      "than the average call.             ",
+    {{"A caller asked if you were real,   ",
+      "and you had to think about it.     ",
       "                                   "}},
     // 03-17
     {{"You don't wear green on March 17;  ",
@@ -336,9 +336,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "to pick the family's new car.      ",
       "                                   "}},
     // 03-24
-    {{"Your callers know you're sick      ",
-      "when the bulletin goes a whole     ",
-      "day unchanged.                     "}},
+    {{"Your callers know you're sick when ",
+      "the bulletin goes a day unchanged. ",
+      "                                   "}},
     // 03-25
     {{"Spring thunder sends you running   ",
       "for the phone cord, not the wash.  ",
@@ -356,8 +356,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "more message\" every night since    ",
       "the wedding.                       "}},
     // 03-29
-    {{"You measure weekends in            ",
-      "echomail packets.                  ",
+    {{"You're the only one in town who    ",
+      "cheers for a rainy Saturday.       ",
       "                                   "}},
     // 03-30
     {{"Your neighbors think the blue      ",
@@ -408,17 +408,17 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "before posting makes your week.    ",
       "                                   "}},
     // 04-11
-    {{"You know the hum of each hard      ",
-      "drive in the house by heart.       ",
+    {{"Your old monitor still shows the   ",
+      "main menu, even switched off.      ",
       "                                   "}},
     // 04-12
     {{"You mow the lawn in sections,      ",
       "between echomail calls.            ",
       "                                   "}},
     // 04-13
-    {{"You've phoned home from vacation   ",
-      "to ask if the modem still blinks.  ",
-      "                                   "}},
+    {{"A caller mailed you five dollars   ",
+      "for the phone bill, and it's       ",
+      "pinned above the modem.            "}},
     // 04-14
     {{"Your idea of filing season is      ",
       "cleaning up the upload directory.  ",
@@ -488,9 +488,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "because the kids go outside        ",
       "and the callers don't.             "}},
     // 05-01
-    {{"Your spring cleaning means         ",
-      "deleting uploads nobody has        ",
-      "downloaded since the board began.  "}},
+    {{"You met \"Skullcrusher\" in person:  ",
+      "twelve years old and very polite.  ",
+      "                                   "}},
     // 05-02
     {{"You know the pitch of every fan    ",
       "in the case and which one is dying.",
@@ -500,12 +500,12 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "from the handshake squeal alone.   ",
       "                                   "}},
     // 05-04
-    {{"Your kitchen table has been a      ",
-      "workbench since last winter.       ",
+    {{"Your only exercise is the walk     ",
+      "to reset the modem, twice a night. ",
       "                                   "}},
     // 05-05
-    {{"You judge people by their          ",
-      "upload-to-download ratio.          ",
+    {{"Your \"Coming Soon\" bulletin has    ",
+      "been up for four years.            ",
       "                                   "}},
     // 05-06
     {{"The door game's dragon is still    ",
@@ -528,24 +528,24 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "private mail and wondered why      ",
       "she never logged on to read it.    "}},
     // 05-11
-    {{"Your hard drive is full, and so    ",
-      "is the shoebox of backup disks.    ",
+    {{"You can't watch a hacker in a      ",
+      "movie without heckling his modem.  ",
       "                                   "}},
     // 05-12
-    {{"You know the caller who uploads    ",
-      "the same file every month.         ",
-      "                                   "}},
+    {{"You've fixed a caller's lost       ",
+      "message from last night's backup   ",
+      "and let him think he found it.     "}},
     // 05-13
     {{"Your backups have backups.         ",
       "                                   ",
       "                                   "}},
     // 05-14
-    {{"Your lawn needs mowing, but your   ",
-      "message base is spotless.          ",
-      "                                   "}},
+    {{"Every cable in the house is a      ",
+      "tangle, except the modem's, which  ",
+      "is labeled at both ends.           "}},
     // 05-15
-    {{"You reorganized the file areas     ",
-      "for the fourth time this year.     ",
+    {{"You keep a notebook by the bed     ",
+      "for 3 a.m. menu ideas.             ",
       "                                   "}},
     // 05-16
     {{"You set DIP switches in the dark.  ",
@@ -560,9 +560,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "from your window is a strange bird.",
       "                                   "}},
     // 05-19
-    {{"A caller who uploads without being ",
-      "asked makes your whole week.       ",
-      "                                   "}},
+    {{"Your callers planned a surprise    ",
+      "party in a hidden base, and you    ",
+      "still acted surprised.             "}},
     // 05-20
     {{"You have opened the computer case  ",
       "more times today than the fridge.  ",
@@ -580,20 +580,20 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "with no new user applications.     ",
       "                                   "}},
     // 05-24
-    {{"The long weekend just means a      ",
-      "long weekend of chat requests      ",
-      "from callers with nowhere to go.   "}},
+    {{"You spent the long weekend         ",
+      "recabling the computer room, and   ",
+      "it looks exactly the same.         "}},
     // 05-25
     {{"You posted the picnic invitations  ",
       "in the local message base.         ",
       "                                   "}},
     // 05-26
-    {{"You ran a cable to the patio so    ",
-      "you could answer chat requests     ",
-      "while the burgers cooked.          "}},
+    {{"You left the barbecue early to     ",
+      "be home for the echomail call.     ",
+      "                                   "}},
     // 05-27
-    {{"Your modem's speaker is the only   ",
-      "alarm clock you trust.             ",
+    {{"Your whole family says \"brb\"       ",
+      "out loud at the dinner table.      ",
       "                                   "}},
     // 05-28
     {{"You label floppy disks with more   ",
@@ -608,8 +608,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "and then couldn't sleep without it.",
       "                                   "}},
     // 05-31
-    {{"You unplug the phone line at the   ",
-      "first rumble of thunder, then pace.",
+    {{"You chose your new house for its   ",
+      "short wire to the phone exchange.  ",
       "                                   "}},
     // 06-01
     {{"School's out, and your time limits ",
@@ -620,7 +620,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "green monochrome screen.           ",
       "                                   "}},
     // 06-03
-    {{"You count baud instead of sheep.   ",
+    {{"You framed your first phone bill.  ",
       "                                   ",
       "                                   "}},
     // 06-04
@@ -636,15 +636,15 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "topped by the same caller since    ",
       "the snow melted.                   "}},
     // 06-07
-    {{"The first day of summer vacation   ",
-      "is the busiest day on your board.  ",
+    {{"Summer vacation started, and your  ",
+      "phone line has a waiting list.     ",
       "                                   "}},
     // 06-08
     {{"You know which slot the modem card ",
       "likes and which one it sulks in.   ",
       "                                   "}},
     // 06-09
-    {{"Your phone bill arrives in a box.  ",
+    {{"You have a favorite dial tone.     ",
       "                                   ",
       "                                   "}},
     // 06-10
@@ -652,29 +652,29 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "phone jack before the bathroom.    ",
       "                                   "}},
     // 06-11
-    {{"You rejected an upload because     ",
-      "the description was boring.        ",
-      "                                   "}},
+    {{"Your best excuse is \"the line      ",
+      "dropped,\" and you've used it       ",
+      "in person.                         "}},
     // 06-12
-    {{"Callers stay up past midnight      ",
-      "just for fresh door game turns.    ",
+    {{"A caller asked what a sysop does,  ",
+      "and the answer took three screens. ",
       "                                   "}},
     // 06-13
-    {{"The computer sits in the coolest   ",
-      "room; you sleep in the hottest.    ",
+    {{"You have more phone cords in the   ",
+      "car than road maps.                ",
       "                                   "}},
     // 06-14
     {{"Your graduation advice for the     ",
-      "neighbor's kid was \"Always keep    ",
-      "a spare modem.\"                    "}},
+      "neighbor's kid was \"Get your own   ",
+      "phone line.\"                       "}},
     // 06-15
     {{"The grass grew a foot while you    ",
       "rebuilt the user database.         ",
       "                                   "}},
     // 06-16
     {{"You know the time zone of every    ",
-      "board you exchange mail with.      ",
-      "                                   "}},
+      "board you trade mail with, but     ",
+      "not your own sister's.             "}},
     // 06-17
     {{"Every new user this summer seems   ",
       "to be called \"Cool Dude.\"          ",
@@ -684,8 +684,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "was a faster modem, and you        ",
       "picked it out yourself.            "}},
     // 06-19
-    {{"You spent a sunny weekend testing  ",
-      "uploads for viruses.               ",
+    {{"You've explained the message       ",
+      "network on a napkin at a wedding.  ",
       "                                   "}},
     // 06-20
     {{"On the longest day of the year,    ",
@@ -696,9 +696,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "garage \"the parts department.\"     ",
       "                                   "}},
     // 06-22
-    {{"The leech who downloads everything ",
-      "and says nothing has a nickname    ",
-      "that only you use.                 "}},
+    {{"A leech downloaded your whole file ",
+      "area and left one message: \"Thx.\"  ",
+      "                                   "}},
     // 06-23
     {{"Your soldering iron has its own    ",
       "place mat at the dinner table.     ",
@@ -716,16 +716,16 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "the board's logon screen.          ",
       "                                   "}},
     // 06-27
-    {{"You check the new uploads before   ",
-      "you check the morning news.        ",
+    {{"The summer's biggest event was     ",
+      "the night both lines rang at once. ",
       "                                   "}},
     // 06-28
     {{"A yard sale with an old keyboard   ",
       "on the lawn makes you brake hard.  ",
       "                                   "}},
     // 06-29
-    {{"You fall asleep to the sound of    ",
-      "the modem answering on one ring.   ",
+    {{"A wrong number got your modem,     ",
+      "whistled back and nearly got in.   ",
       "                                   "}},
     // 06-30
     {{"Half the year is gone, and the     ",
@@ -752,28 +752,28 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "watched a big file download.       ",
       "                                   "}},
     // 07-06
-    {{"You opened every window so the     ",
-      "computer could breathe.            ",
+    {{"The callers voted you a week off,  ",
+      "and you stayed up to count votes.  ",
       "                                   "}},
     // 07-07
-    {{"Your computer has a better         ",
-      "cooling plan than your house.      ",
+    {{"You type faster in chat than       ",
+      "you talk at parties.               ",
       "                                   "}},
     // 07-08
-    {{"You spend summer weekends at swap  ",
-      "meets haggling over cables.        ",
-      "                                   "}},
+    {{"The kids left for summer camp,     ",
+      "and their phone line became        ",
+      "node two by lunchtime.             "}},
     // 07-09
-    {{"The word \"ratio\" means something   ",
-      "very specific in your house.       ",
+    {{"The phone installer asked which    ",
+      "room, and you said \"All of them.\"  ",
       "                                   "}},
     // 07-10
-    {{"You took the modem on vacation     ",
-      "\"just in case.\"                    ",
+    {{"You woke at the keyboard with      ",
+      "\"ASDF\" printed on your cheek.      ",
       "                                   "}},
     // 07-11
-    {{"You called your own board from a   ",
-      "hotel phone to approve new users.  ",
+    {{"Your callers' vacation postcards   ",
+      "are filed by area code.            ",
       "                                   "}},
     // 07-12
     {{"The long-distance charges from     ",
@@ -792,7 +792,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "computer to the basement,          ",
       "and then yourself.                 "}},
     // 07-16
-    {{"You gave the computer the good fan.",
+    {{"You think \"outside\" is a door game.",
       "                                   ",
       "                                   "}},
     // 07-17
@@ -808,16 +808,16 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "the board stopped answering.       ",
       "                                   "}},
     // 07-20
-    {{"The transfer progress bar is       ",
-      "your favorite summer show.         ",
+    {{"Your summer job for the kids was   ",
+      "labeling three hundred floppies.   ",
       "                                   "}},
     // 07-21
-    {{"You treat a thunderstorm warning   ",
-      "like a fire drill for the modem.   ",
+    {{"Your wedding vows included the     ",
+      "words \"except maintenance night.\"  ",
       "                                   "}},
     // 07-22
-    {{"You've played your own door game   ",
-      "for hours and called it testing.   ",
+    {{"You gossip about who uploaded what.",
+      "                                   ",
       "                                   "}},
     // 07-23
     {{"Your computer's cover hasn't       ",
@@ -828,9 +828,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "a personal failure.                ",
       "                                   "}},
     // 07-25
-    {{"You plan road trips around         ",
-      "which towns have a local board     ",
-      "you haven't called yet.            "}},
+    {{"Your summer project was a new      ",
+      "main menu, and after eight weeks   ",
+      "it has one more option.            "}},
     // 07-26
     {{"On vacation you visited another    ",
       "sysop just to see the setup.       ",
@@ -841,8 +841,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "to fail.                           "}},
     // 07-28
     {{"The phone rang during dinner, and  ",
-      "the whole family looked at the     ",
-      "computer.                          "}},
+      "everyone looked at the computer.   ",
+      "                                   "}},
     // 07-29
     {{"You know exactly how long a big    ",
       "file takes at every speed, and     ",
@@ -868,12 +868,12 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "holiday, and neither have you.     ",
       "                                   "}},
     // 08-04
-    {{"You explain file compression to    ",
-      "anyone who asks about your weekend.",
+    {{"You've asked the callers to type   ",
+      "quietly so the baby can sleep.     ",
       "                                   "}},
     // 08-05
-    {{"The door game champion gets a      ",
-      "bulletin screen of their own.      ",
+    {{"The power company called to ask    ",
+      "what on earth you run at night.    ",
       "                                   "}},
     // 08-06
     {{"A bug in the door game gave one    ",
@@ -896,16 +896,16 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "download credit for spelling a     ",
       "file description correctly.        "}},
     // 08-11
-    {{"Your spouse left a note in the     ",
-      "feedback area asking for the       ",
-      "phone line back.                   "}},
+    {{"The mail carrier thinks you        ",
+      "moved away in March.               ",
+      "                                   "}},
     // 08-12
     {{"You celebrated the board's         ",
       "birthday with a cake shaped        ",
       "like a floppy disk.                "}},
     // 08-13
-    {{"You've eaten dinner next to the    ",
-      "keyboard every night since April.  ",
+    {{"Your kids' science fair project    ",
+      "was measuring line noise.          ",
       "                                   "}},
     // 08-14
     {{"The pool party went quiet when you ",
@@ -916,9 +916,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "in the sand and explained it.      ",
       "                                   "}},
     // 08-16
-    {{"You keep a list of handles you     ",
-      "refuse to approve, and it grows    ",
-      "every week.                        "}},
+    {{"You've had the same caller ask     ",
+      "for his password every Tuesday     ",
+      "for three years.                   "}},
     // 08-17
     {{"You turned down a new user named   ",
       "\"Sysop\" on principle.              ",
@@ -928,32 +928,32 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "the only cool hour of the day.     ",
       "                                   "}},
     // 08-19
-    {{"The echomail packet came an hour   ",
-      "late and you assumed the worst.    ",
+    {{"You've typed \"Y\" to a question     ",
+      "your spouse asked out loud.        ",
       "                                   "}},
     // 08-20
-    {{"You read echomail from another     ",
-      "continent with your morning coffee.",
+    {{"Your party invitations come with   ",
+      "a menu: press P for pizza.         ",
       "                                   "}},
     // 08-21
     {{"Your message base has a thread     ",
       "about the weather that is older    ",
       "than some of your callers.         "}},
     // 08-22
-    {{"You're on first-name terms with    ",
-      "the phone company's billing clerk. ",
+    {{"You've read every message ever     ",
+      "posted on your board, some twice.  ",
       "                                   "}},
     // 08-23
     {{"Your second line has a second line.",
       "                                   ",
       "                                   "}},
     // 08-24
-    {{"Summer school kids spend more time ",
-      "on your board than in the library. ",
-      "                                   "}},
+    {{"Your doctor told you to get more   ",
+      "sun, so you moved the monitor      ",
+      "to the window.                     "}},
     // 08-25
-    {{"Your time limit policy changes     ",
-      "with the school calendar.          ",
+    {{"Your idea of a road trip is the    ",
+      "long-distance call to the hub.     ",
       "                                   "}},
     // 08-26
     {{"The only back-to-school shopping   ",
@@ -1017,7 +1017,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "to read it first.                  "}},
     // 09-10
     {{"Your family tiptoes past the       ",
-      "computer room from 4 to 4:30.      ",
+      "computer room during the mail run. ",
       "                                   "}},
     // 09-11
     {{"You keep a wall map with a pin for ",
@@ -1088,8 +1088,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "with the date and a short eulogy.  ",
       "                                   "}},
     // 09-28
-    {{"The homework help base is full     ",
-      "the night before every test.       ",
+    {{"The homework help base has three   ",
+      "questions and ninety answers.      ",
       "                                   "}},
     // 09-29
     {{"You borrowed a cup of sugar and    ",
@@ -1136,8 +1136,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "about taglines.                    ",
       "                                   "}},
     // 10-10
-    {{"You rotate your backup disks       ",
-      "the way farmers rotate crops.      ",
+    {{"Your sofa hasn't been sat on       ",
+      "since the board went online.       ",
       "                                   "}},
     // 10-11
     {{"Your pager is off after midnight,  ",
@@ -1160,21 +1160,21 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "is more polite than anything       ",
       "you say before coffee.             "}},
     // 10-16
-    {{"Your echo has four hundred readers ",
-      "and one topic nobody sticks to.    ",
+    {{"Your unpaid co-sysop asked for     ",
+      "a raise, so you doubled it.        ",
       "                                   "}},
     // 10-17
     {{"The neighbor's kid fixed your      ",
       "board and is now co-sysop.         ",
       "                                   "}},
     // 10-18
-    {{"You know exactly how many          ",
-      "callers read the rules: two.       ",
+    {{"You can fix any modem, but the     ",
+      "doorbell's been broken for years.  ",
       "                                   "}},
     // 10-19
-    {{"Your resume says \"system           ",
-      "operator,\" and interviewers        ",
-      "always ask which system.           "}},
+    {{"Your resume says \"system operator,\"",
+      "and interviewers ask which system. ",
+      "                                   "}},
     // 10-20
     {{"Three people came to the pizza     ",
       "meet, and you call it a record.    ",
@@ -1216,9 +1216,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "night the user file vanished.      ",
       "                                   "}},
     // 10-30
-    {{"Your Halloween costume was a       ",
-      "busy signal: you stood in the      ",
-      "doorway and said nothing.          "}},
+    {{"You dressed as a busy signal for   ",
+      "Halloween, and nobody got through. ",
+      "                                   "}},
     // 10-31
     {{"The scariest thing you saw all     ",
       "Halloween was \"Disk full.\"         ",
@@ -1252,9 +1252,9 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "and so is your sleep.              ",
       "                                   "}},
     // 11-08
-    {{"You've asked a neighbor to keep    ",
-      "backups in case of a flood.        ",
-      "                                   "}},
+    {{"You've given directions to your    ",
+      "house as \"left at the pole with    ",
+      "the extra phone wires.\"            "}},
     // 11-09
     {{"Your echomail arrives before the   ",
       "morning paper and gets read first. ",
@@ -1264,7 +1264,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "in the supermarket and reach       ",
       "for a keyboard.                    "}},
     // 11-11
-    {{"You've alphabetized the bulletins. ",
+    {{"You wear a modem tie to weddings.  ",
       "                                   ",
       "                                   "}},
     // 11-12
@@ -1272,7 +1272,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "                                   ",
       "                                   "}},
     // 11-13
-    {{"You proofread your taglines.       ",
+    {{"Your goldfish is named Baud.       ",
       "                                   ",
       "                                   "}},
     // 11-14
@@ -1296,16 +1296,16 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "occasion and three for             ",
       "the harvest dinner.                "}},
     // 11-19
-    {{"Your table of access levels is the ",
-      "most guarded secret in the house.  ",
+    {{"You've forgotten your own voice    ",
+      "number, but never the board's.     ",
       "                                   "}},
     // 11-20
     {{"You're the hub for six boards,     ",
       "and they all call to say hello     ",
       "at 3 a.m.                          "}},
     // 11-21
-    {{"Your one bad packet reached four   ",
-      "countries before anyone noticed.   ",
+    {{"You were online at 4 a.m. to       ",
+      "answer \"Does the sysop ever sleep?\"",
       "                                   "}},
     // 11-22
     {{"You're thankful for the callers    ",
@@ -1332,7 +1332,7 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "arrived, in case anyone touched it.",
       "                                   "}},
     // 11-28
-    {{"You say good night to the modem.   ",
+    {{"Your leftovers have upload dates.  ",
       "                                   ",
       "                                   "}},
     // 11-29
@@ -1448,12 +1448,12 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "holiday installing your presents.  ",
       "                                   "}},
     // 12-27
-    {{"The box your new modem came in     ",
-      "is now the cat's favorite.         ",
+    {{"You returned a sweater to buy      ",
+      "a longer phone cord.               ",
       "                                   "}},
     // 12-28
-    {{"You spent the year's last week     ",
-      "renumbering the message bases.     ",
+    {{"You renumbered every message base  ",
+      "for the new year, then got lost.   ",
       "                                   "}},
     // 12-29
     {{"You purge inactive users at year's ",

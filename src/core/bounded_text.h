@@ -10,19 +10,19 @@ struct BoundedText {
 };
 
 template <std::uint16_t Bound>
-inline void AssignText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
+constexpr void AssignText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
     if (length > Bound) length = Bound;
     for (std::size_t i = 0; i < length; ++i) text.bytes[i] = bytes[i];
     text.length = static_cast<std::uint16_t>(length);
 }
 
 template <std::uint16_t Bound>
-inline void AppendText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
+constexpr void AppendText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
     for (std::size_t i = 0; i < length && text.length < Bound; ++i) text.bytes[text.length++] = bytes[i];
 }
 
 template <std::uint16_t Bound>
-inline void AppendByte(BoundedText<Bound>& text, char byte) {
+constexpr void AppendByte(BoundedText<Bound>& text, char byte) {
     if (text.length < Bound) text.bytes[text.length++] = byte;
 }
 

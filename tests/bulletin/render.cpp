@@ -20,27 +20,28 @@ FooterTextValue Footer(const std::string& text) {
     return footer;
 }
 
-std::vector<std::string> AnsiStatements(const DailyItem& item, const FooterTextValue& footer) {
+namespace {
+
+std::vector<std::string> Statements(const RenditionView& rendition, const DailyItem& item,
+                                    const FooterTextValue& footer) {
     const BulletinContent content = {&item, &footer};
-    AnsiState state = {{kSgrWhite, kSgrBlack, false}};
     std::vector<std::string> statements;
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
+    for (std::uint8_t n = 1; n <= rendition.count; ++n) {
         Statement statement{};
-        BuildAnsiStatement(n, content, state, statement);
+        BuildRenditionStatement(rendition, n, content, statement);
         statements.emplace_back(statement.bytes, statement.length);
     }
     return statements;
 }
 
+}  // namespace
+
+std::vector<std::string> AnsiStatements(const DailyItem& item, const FooterTextValue& footer) {
+    return Statements(kAnsiRendition, item, footer);
+}
+
 std::vector<std::string> PlainStatements(const DailyItem& item, const FooterTextValue& footer) {
-    const BulletinContent content = {&item, &footer};
-    std::vector<std::string> statements;
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        Statement statement{};
-        BuildPlainStatement(n, content, statement);
-        statements.emplace_back(statement.bytes, statement.length);
-    }
-    return statements;
+    return Statements(kPlainRendition, item, footer);
 }
 
 namespace {

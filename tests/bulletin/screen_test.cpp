@@ -13,8 +13,10 @@
 
 namespace {
 
-const DailyItem kItem = render::Item("You name your children after your ", "favourite message bases.",
-                                     "");
+// Item lines as the calendar holds them: 35 characters each.
+const DailyItem kItem = render::Item("You name your children after your  ",
+                                     "favourite message bases.           ",
+                                     std::string(35, ' '));
 const std::string kFooter = "Open 24 hours";
 
 support::Screen Decode(const std::string& cp437) { return support::DecodeScreen(support::Cp437ToUtf8(cp437)); }
@@ -64,7 +66,7 @@ TEST(Screens, AnsiCellsEqualPlainCellsExceptWhereColourDraws) {
         EXPECT_TRUE(IsBlackBackground(ansi.at(24, row).bg));
     }
     for (const auto& [column, row] : differences) {
-        if (row > 9) continue;
+        if (row > kPictureRows || kPicture[row - 1].colours[column - 1] != 'x') continue;
         EXPECT_EQ(ansi.at(column, row).ch, U'\u2500');
         EXPECT_EQ(ansi.at(column, row).bg, kSgrRed);
         EXPECT_EQ(plain.at(column, row).ch, U'\u2588');

@@ -94,7 +94,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path, ignored);
 }
 
-std::string TempDir::file(const std::string& name) const { return path + "/" + name; }
+std::string TempDir::file(const std::string& name) const {
+    return path + "/" + name;
+}
 
 ProgramRun RunProgram(const ProgramRunOptions& options) {
     std::vector<std::string> argv = options.prefix;

@@ -28,8 +28,8 @@ struct ProgramRun {
 };
 
 struct ProgramRunOptions {
-    std::vector<std::string> argv;  // argv[0] is looked up in PATH if it has no '/'
-    std::string working_directory;  // empty: inherit
+    std::vector<std::string> argv;               // argv[0] is looked up in PATH if it has no '/'
+    std::string working_directory;               // empty: inherit
     std::vector<std::string> extra_environment;  // "NAME=value", overriding the current one
     bool new_session = true;                     // setsid(): no controlling terminal
     long file_size_limit = -1;                   // RLIMIT_FSIZE in bytes when >= 0

@@ -37,7 +37,9 @@ void Assign(std::vector<std::string>& environment, const std::string& assignment
 
 std::string LookUp(const std::vector<std::string>& environment, const std::string& name) {
     for (const auto& entry : environment) {
-        if (entry.compare(0, name.size() + 1, name + "=") == 0) return entry.substr(name.size() + 1);
+        if (entry.compare(0, name.size() + 1, name + "=") == 0) {
+            return entry.substr(name.size() + 1);
+        }
     }
     return {};
 }

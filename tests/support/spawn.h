@@ -34,7 +34,7 @@ pid_t Spawn(const ExecPlan& plan, ChildSetup setup, void* context);
 // Learns that the child has ended without touching process-wide signal handling: a pidfd where
 // the kernel has one, otherwise a short polling tick.
 class ChildWatcher {
-public:
+  public:
     explicit ChildWatcher(pid_t pid);
     ~ChildWatcher();
     ChildWatcher(const ChildWatcher&) = delete;
@@ -42,12 +42,12 @@ public:
 
     int poll_fd() const { return pidfd_; }  // -1 without a pidfd
     int poll_cap_ms() const { return pidfd_ >= 0 ? -1 : 5; }
-    bool TryReap();     // true once the child has been waited for
+    bool TryReap();  // true once the child has been waited for
     void KillAndReap(bool whole_group);
     bool reaped() const { return reaped_; }
     int wait_status() const { return status_; }
 
-private:
+  private:
     pid_t pid_;
     int pidfd_ = -1;
     bool reaped_ = false;
@@ -55,7 +55,7 @@ private:
 };
 
 class Stopwatch {
-public:
+  public:
     Stopwatch() : start_(std::chrono::steady_clock::now()) {}
     int elapsed_ms() const {
         return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -63,7 +63,7 @@ public:
                                     .count());
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 

@@ -42,7 +42,7 @@ TerminalRun RunShellInTerminal(const std::string& script, std::vector<Keystroke>
 
 // Sets an environment variable of the test process for one test.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, const char* value) : name_(name) {
         if (const char* old = getenv(name)) saved_ = old, had_ = true;
         setenv(name, value, 1);
@@ -55,7 +55,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string name_;
     std::string saved_;
     bool had_ = false;
@@ -122,7 +122,7 @@ TEST(TerminalRun, EchoStateReflectsWhatTheProgramLeftBehind) {
 
 // Restores a signal's disposition when the test is done with it.
 class IgnoredSignal {
-public:
+  public:
     explicit IgnoredSignal(int number) : number_(number) {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
@@ -130,7 +130,7 @@ public:
     }
     ~IgnoredSignal() { sigaction(number_, &saved_, nullptr); }
 
-private:
+  private:
     int number_;
     struct sigaction saved_ {};
 };
@@ -293,24 +293,39 @@ TEST(DecodeScreen, LayoutFollowsWrappingLineEndsClearsAndCursorMoves) {
         int cursor_column;
         int cursor_row;
     } cases[] = {
-        {"100 characters wrap once", digits255.substr(0, 100), 25,
-         {row_of_digits, digits255.substr(80, 20), ""}, 21, 2},
-        {"255 characters wrap three times", digits255, 25,
-         {row_of_digits, row_of_digits, row_of_digits, digits255.substr(240, 15), ""}, 16, 4},
-        {"exactly 80 characters leave the cursor on the line", row_of_digits, 25,
-         {row_of_digits, ""}, 80, 1},
+        {"100 characters wrap once",
+         digits255.substr(0, 100),
+         25,
+         {row_of_digits, digits255.substr(80, 20), ""},
+         21,
+         2},
+        {"255 characters wrap three times",
+         digits255,
+         25,
+         {row_of_digits, row_of_digits, row_of_digits, digits255.substr(240, 15), ""},
+         16,
+         4},
+        {"exactly 80 characters leave the cursor on the line",
+         row_of_digits,
+         25,
+         {row_of_digits, ""},
+         80,
+         1},
         {"CR LF starts the next line", "ab\r\ncd\r\n", 25, {"ab", "cd", ""}, 1, 3},
         {"bare LF keeps the column", "ab\ncd", 25, {"ab", "  cd"}, 5, 2},
-        {"clear screen and positioning", "old text\033[2J\033[3;5Hnew\033[1;2Hx", 25,
-         {" x", "", "    new"}, 3, 1},
+        {"clear screen and positioning",
+         "old text\033[2J\033[3;5Hnew\033[1;2Hx",
+         25,
+         {" x", "", "    new"},
+         3,
+         1},
         {"short screen scrolls", "1\r\n2\r\n3\r\n4", 3, {"2", "3", "4", ""}, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Screen screen = DecodeScreen(c.input, c.rows);
         for (std::size_t row = 0; row < c.expected_rows.size(); ++row) {
-            EXPECT_EQ(TrimRight(screen.row_text(static_cast<int>(row) + 1)),
-                      c.expected_rows[row])
+            EXPECT_EQ(TrimRight(screen.row_text(static_cast<int>(row) + 1)), c.expected_rows[row])
                 << "row " << row + 1;
         }
         EXPECT_EQ(screen.cursor_column, c.cursor_column);
@@ -386,7 +401,7 @@ TEST(RunProgram, CapturesLargeStandardOutputAndErrorTogether) {
 // Puts a pipe on the test process's standard input for one test, so that a child which
 // inherits it instead of getting /dev/null can be told apart.
 class PipeOnStandardInput {
-public:
+  public:
     PipeOnStandardInput() {
         saved_ = dup(0);
         if (pipe(fds_) == 0) dup2(fds_[0], 0);
@@ -398,7 +413,7 @@ public:
         close(fds_[1]);
     }
 
-private:
+  private:
     int saved_ = -1;
     int fds_[2] = {-1, -1};
 };

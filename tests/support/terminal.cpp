@@ -53,7 +53,7 @@ int PaletteIndex(const VTermColor& colour, bool foreground) {
 // One libvterm instance. Answers the terminal sends back (cursor position reports and the
 // like) go to `replies` when given, as a real terminal would send them to the program.
 class Decoder {
-public:
+  public:
     Decoder(int rows, std::string* replies) : rows_(rows), replies_(replies) {
         vt_ = vterm_new(rows, kScreenColumns);
         if (vt_ == nullptr) throw std::runtime_error("vterm_new failed");
@@ -99,7 +99,7 @@ public:
         return result;
     }
 
-private:
+  private:
     static void OnReply(const char* bytes, std::size_t length, void* user) {
         auto* self = static_cast<Decoder*>(user);
         if (self->replies_ != nullptr) self->replies_->append(bytes, length);
@@ -161,7 +161,7 @@ void OpenPty(PtyPair& pty) {
 }
 
 class OutputCollector {
-public:
+  public:
     OutputCollector(TerminalRun& run, Decoder& decoder, const detail::Stopwatch& clock)
         : run_(run), decoder_(decoder), clock_(clock) {}
 
@@ -179,7 +179,7 @@ public:
         }
     }
 
-private:
+  private:
     void Record(const char* bytes, std::size_t length) {
         const int now = clock_.elapsed_ms();
         if (run_.first_output_ms < 0) run_.first_output_ms = now;

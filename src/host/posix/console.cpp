@@ -24,6 +24,9 @@ volatile sig_atomic_t break_requested = 0;
 // Set once anything reached the terminal, so a run that drew nothing leaves it untouched.
 volatile sig_atomic_t drew = 0;
 
+// Headless, every operation returns before it builds anything to send.
+bool Headless() { return terminal_fd < 0; }
+
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
@@ -71,7 +74,7 @@ void InstallHandlers() {
 
 void ActOnBreak() {
     if (!break_requested) return;
-    if (terminal_fd >= 0) {
+    if (!Headless()) {
         tcflush(terminal_fd, TCIFLUSH);
         Send("^C\r\n");
     }
@@ -120,21 +123,23 @@ void InitConsole() {
 void ClearConsole() { Send("\x1B[2J\x1B[H"); }
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
+    if (Headless()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
     Send("\x1B[" + std::to_string(row) + ";" + std::to_string(column) + "H");
 }
 
 void SetTextColor(std::uint8_t colour) {
+    if (Headless()) return;
     Send("\x1B[" + std::to_string(ForegroundCode(static_cast<std::uint8_t>(colour & 15))) + "m");
 }
 
 void WriteText(const char* text, std::uint16_t length) {
-    Send(Cp437GlyphsToUtf8(text, length));
+    if (!Headless()) Send(Cp437GlyphsToUtf8(text, length));
     ActOnBreak();
 }
 
 void WaitMs(std::uint16_t milliseconds) {
-    if (terminal_fd < 0) return;
+    if (Headless()) return;
     // An absolute deadline, so a signal arriving meanwhile does not shorten the wait.
     timespec deadline;
     clock_gettime(CLOCK_MONOTONIC, &deadline);

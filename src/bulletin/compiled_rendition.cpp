@@ -1,0 +1,50 @@
+#include "bulletin/compiled_rendition.h"
+
+#include "host/files.h"
+#include "run/check_io.h"
+
+namespace {
+
+void AppendInsertion(Statement& statement, std::uint8_t source, const BulletinContent& content) {
+    if (source == kInsertFooter) {
+        AppendBounded(statement, *content.footer);
+    } else if (source >= kInsertItemLine1 && source < kInsertItemLine1 + 3) {
+        // The item goes out as it is: its blanks as spaces, never as a cursor forward.
+        AppendBounded(statement, content.item->lines[source - kInsertItemLine1]);
+    }
+}
+
+}  // namespace
+
+void BuildRenditionStatement(const RenditionView& rendition, std::uint8_t n,
+                             const BulletinContent& content, Statement& statement) {
+    const char* fixed = rendition.bytes + rendition.start[n - 1];
+    const std::uint16_t length = static_cast<std::uint16_t>(rendition.start[n] - rendition.start[n - 1]);
+    const Insertion insertion = rendition.insertions[n - 1];
+    statement.length = 0;
+    AppendText(statement, fixed, insertion.source == kInsertNothing ? length : insertion.at);
+    if (insertion.source == kInsertNothing) return;
+    AppendInsertion(statement, insertion.source, content);
+    AppendText(statement, fixed + insertion.at, length - insertion.at);
+}
+
+void WriteRendition(const FileObject& file, const RenditionView& rendition,
+                    const BulletinContent& content, CheckSite first_statement_site) {
+    Statement statement;
+    for (std::uint8_t n = 1; n <= rendition.count; ++n) {
+        const CheckSite site = static_cast<CheckSite>(first_statement_site + n - 1);
+        if (rendition.insertions[n - 1].source == kInsertNothing) {
+            // A fixed statement goes out straight from the compiled bytes.
+            const std::uint16_t length = static_cast<std::uint16_t>(rendition.start[n] - rendition.start[n - 1]);
+            CheckIo(HostWrite(file.handle,
+                              reinterpret_cast<const std::uint8_t*>(rendition.bytes + rendition.start[n - 1]),
+                              length),
+                    site);
+            continue;
+        }
+        BuildRenditionStatement(rendition, n, content, statement);
+        CheckIo(HostWrite(file.handle, reinterpret_cast<const std::uint8_t*>(statement.bytes),
+                          statement.length),
+                site);
+    }
+}
