@@ -3,7 +3,7 @@ BUILD := build
 TEST_BUILD := build-test
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test quick-test build test-build install bench clean
+.PHONY: run test quick-test build test-build install bench bulletin-png clean
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -37,6 +37,12 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCORVATH_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/corvath_bench
+
+# The README's picture: today's demo bulletin as a caller's terminal shows it.
+bulletin-png: build
+	mkdir -p demo/bulletins
+	cd demo && setsid ../$(BUILD)/corvath1 </dev/null
+	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench demo/bulletins

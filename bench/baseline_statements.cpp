@@ -1,9 +1,10 @@
-// Prints the bulletin's write statements for the sample configuration as a C header, so that
-// the minimal baseline program writes exactly what the real one writes.
+// Prints today's bulletin statements for the sample footer as a C header, so that the minimal
+// baseline program writes exactly what the real one writes today.
 #include <cstdio>
 
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
+#include "host/clock.h"
 
 namespace {
 
@@ -16,22 +17,23 @@ void PrintStatement(const Statement& statement) {
 }  // namespace
 
 int main() {
+    CalendarDate today{};
+    HostReadToday(&today);
     DailyItem item{};
-    SelectDailyItem(12, CalendarDate{2026, 12, 21, 1}, item);
+    SelectDailyItem(today.month, today, item);
     FooterTextValue footer{};
     AssignText(footer, "Call us at 555-0100, 24 hours a day!", 36);
     const BulletinContent content = {&item, &footer};
     Statement statement;
     std::printf("struct baseline_statement { unsigned length; const char* bytes; };\n");
     std::printf("static const struct baseline_statement ansi_statements[] = {\n");
-    AnsiState state = {{kSgrWhite, kSgrBlack, false}};
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-        BuildAnsiStatement(n, content, state, statement);
+    for (std::uint8_t n = 1; n <= kAnsiRendition.count; ++n) {
+        BuildRenditionStatement(kAnsiRendition, n, content, statement);
         PrintStatement(statement);
     }
     std::printf("};\nstatic const struct baseline_statement plain_statements[] = {\n");
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        BuildPlainStatement(n, content, statement);
+    for (std::uint8_t n = 1; n <= kPlainRendition.count; ++n) {
+        BuildRenditionStatement(kPlainRendition, n, content, statement);
         PrintStatement(statement);
     }
     std::printf("};\n");

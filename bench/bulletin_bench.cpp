@@ -46,14 +46,11 @@ void BM_BuildRenditions(benchmark::State& state) {
     Statement statement;
     for (auto _ : state) {
         std::size_t bytes = 0;
-        AnsiState ansi = {{kSgrWhite, kSgrBlack, false}};
-        for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-            BuildAnsiStatement(n, content, ansi, statement);
-            bytes += statement.length;
-        }
-        for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-            BuildPlainStatement(n, content, statement);
-            bytes += statement.length;
+        for (const RenditionView* rendition : {&kAnsiRendition, &kPlainRendition}) {
+            for (std::uint8_t n = 1; n <= rendition->count; ++n) {
+                BuildRenditionStatement(*rendition, n, content, statement);
+                bytes += statement.length;
+            }
         }
         benchmark::DoNotOptimize(bytes);
     }
@@ -72,13 +69,12 @@ void BM_BaselineWrites(benchmark::State& state) {
     const BulletinContent content = {&f.item, &f.configuration.FooterText};
     std::vector<std::string> ansi_statements, plain_statements;
     Statement statement;
-    AnsiState ansi = {{kSgrWhite, kSgrBlack, false}};
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-        BuildAnsiStatement(n, content, ansi, statement);
+    for (std::uint8_t n = 1; n <= kAnsiRendition.count; ++n) {
+        BuildRenditionStatement(kAnsiRendition, n, content, statement);
         ansi_statements.emplace_back(statement.bytes, statement.length);
     }
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        BuildPlainStatement(n, content, statement);
+    for (std::uint8_t n = 1; n <= kPlainRendition.count; ++n) {
+        BuildRenditionStatement(kPlainRendition, n, content, statement);
         plain_statements.emplace_back(statement.bytes, statement.length);
     }
     const std::string ansi_path = f.directory + "/TODAY.ANS", plain_path = f.directory + "/TODAY.ASC";

@@ -12,9 +12,12 @@ count() {
     (cd "$work" && setsid valgrind --tool=callgrind \
         --callgrind-out-file=/dev/null "$@" </dev/null 2>&1) | sed -n 's/.*Collected : //p'
 }
+# The baseline is compiled now, with today's statements, so both write the same bytes.
+"$build/bench/baseline_statements" > "$work/baseline_statements.h"
+cc -O2 -I"$work" -o "$work/minimal_run" "$(dirname "$0")/minimal_run.c"
 program=$(count "$build/corvath1")
 cp "$work/bulletins/TODAY.ANS" "$work/program.ANS"
-baseline=$(count "$build/bench/minimal_run")
+baseline=$(count "$work/minimal_run")
 cmp -s "$work/bulletins/TODAY.ANS" "$work/program.ANS" || echo "warning: the baseline wrote other bytes"
 echo "corvath1: $program instructions"
 echo "baseline: $baseline instructions"
