@@ -4,13 +4,13 @@
 #include "bulletin/picture_cells.h"
 #include "bulletin/statement.h"
 
-// What the ANSI stream has put in force so far.
-struct AnsiState {
-    Attributes attributes;
-};
-
 // The attributes after "ESC[0m".
 constexpr Attributes kResetAttributes = {kSgrWhite, kSgrBlack, false};
+
+// What the ANSI stream has put in force so far.
+struct AnsiState {
+    Attributes attributes = kResetAttributes;
+};
 
 namespace ansi_detail {
 

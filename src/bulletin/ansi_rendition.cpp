@@ -157,42 +157,10 @@ constexpr void BuildAnsiFixed(std::uint8_t n, AnsiState& state, Statement& state
 }
 
 constexpr Insertion AnsiInsertion(std::uint8_t n) {
-    if (n == kAnsiStatementCount) return {kInsertFooter, kFooterIndent};
-    // The middle statement of each slot row is the item line alone.
-    const int slot_part = n - kFirstSlotStatement;
-    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
-        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
-    }
-    return {kInsertNothing, 0};
+    return SlotAndFooterInsertion(n, kFirstSlotStatement, kAnsiStatementCount, kFooterIndent);
 }
 
-
-// The compiled bytes take exactly the room the fixed statements need.
-constexpr std::uint16_t AnsiFixedSize() {
-    std::uint16_t size = 0;
-    AnsiState state = {kResetAttributes};
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-        Statement statement{};
-        BuildAnsiFixed(n, state, statement);
-        size = static_cast<std::uint16_t>(size + statement.length);
-    }
-    return size;
-}
-
-constexpr std::uint16_t kAnsiCapacity = AnsiFixedSize();
-
-constexpr CompiledRendition<kAnsiCapacity, kAnsiStatementCount> CompileAnsi() {
-    CompiledRendition<kAnsiCapacity, kAnsiStatementCount> compiled{};
-    AnsiState state = {kResetAttributes};
-    for (std::uint8_t n = 1; n <= kAnsiStatementCount; ++n) {
-        Statement statement{};
-        BuildAnsiFixed(n, state, statement);
-        AddCompiledStatement(compiled, n, statement, AnsiInsertion(n));
-    }
-    return compiled;
-}
-
-constexpr CompiledRendition<kAnsiCapacity, kAnsiStatementCount> kCompiledAnsi = CompileAnsi();
+constexpr auto kCompiledAnsi = Compile<AnsiState, kAnsiStatementCount, BuildAnsiFixed, AnsiInsertion>();
 
 }  // namespace
 

@@ -45,14 +45,46 @@ constexpr RenditionView ViewOf(const CompiledRendition<Capacity, Count>& compile
     return {compiled.start, compiled.insertions, compiled.bytes, Count};
 }
 
-// Adds a statement's fixed bytes to a rendition being compiled.
-template <std::uint16_t Capacity, std::uint8_t Count>
-constexpr void AddCompiledStatement(CompiledRendition<Capacity, Count>& compiled, std::uint8_t n,
-                                    const Statement& fixed, Insertion insertion) {
-    const std::uint16_t at = compiled.start[n - 1];
-    for (std::uint16_t i = 0; i < fixed.length; ++i) compiled.bytes[at + i] = fixed.bytes[i];
-    compiled.start[n] = static_cast<std::uint16_t>(at + fixed.length);
-    compiled.insertions[n - 1] = insertion;
+// A rendition's statements as Build(n, state, statement) gives their fixed bytes, the state
+// carrying what earlier statements left in force; the compiled bytes take exactly the room
+// they need.
+template <typename State, std::uint8_t Count, auto Build>
+constexpr std::uint16_t CompiledSize() {
+    std::uint16_t size = 0;
+    State state{};
+    for (std::uint8_t n = 1; n <= Count; ++n) {
+        Statement statement{};
+        Build(n, state, statement);
+        size = static_cast<std::uint16_t>(size + statement.length);
+    }
+    return size;
+}
+
+template <typename State, std::uint8_t Count, auto Build, auto InsertionOf>
+constexpr CompiledRendition<CompiledSize<State, Count, Build>(), Count> Compile() {
+    CompiledRendition<CompiledSize<State, Count, Build>(), Count> compiled{};
+    State state{};
+    for (std::uint8_t n = 1; n <= Count; ++n) {
+        Statement statement{};
+        Build(n, state, statement);
+        const std::uint16_t at = compiled.start[n - 1];
+        for (std::uint16_t i = 0; i < statement.length; ++i) compiled.bytes[at + i] = statement.bytes[i];
+        compiled.start[n] = static_cast<std::uint16_t>(at + statement.length);
+        compiled.insertions[n - 1] = InsertionOf(n);
+    }
+    return compiled;
+}
+
+// The insertion of a rendition whose footer statement comes last and whose three slot rows
+// are three statements each from `first_slot` on, the item line in the middle one.
+constexpr Insertion SlotAndFooterInsertion(std::uint8_t n, std::uint8_t first_slot,
+                                           std::uint8_t count, std::uint16_t footer_at) {
+    if (n == count) return {kInsertFooter, footer_at};
+    const int slot_part = n - first_slot;
+    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
+        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
+    }
+    return {kInsertNothing, 0};
 }
 
 // Statement n (1-based) with its variable text in place.

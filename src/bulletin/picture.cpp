@@ -14,26 +14,26 @@ const PictureRow kPicture[kPictureRows] = {
     {"                                                                                ",
      "                                                                                "},
     // row 4
-    {"         _#__#__#                               ##                   ##         ",
-     "         RRRRRRRR                               rr                   rr         "},
+    {"         _# _# _#                               ##                   ##         ",
+     "         RR RR RR                               rr                   rr         "},
     // row 5
-    {"       _############_##^##___   _######_ ##     ## _######_ _######_ ####_      ",
-     "       RRRRRRRRRRRRRRRRRRRRRR   rrrrrrrr rr     rr rrrrrrrr rrrrrrrr rrrrr      "},
+    {"       _############_^^^^#___   _#^^^^#_  ##    ## _#^^^^#_ _#^^^^#_ ##^#_      ",
+     "       RRRRRRRRRRRRRRRRRRRRRR   rrrrrrrr  rr    rr rrrrrrrr rrrrrrrr rrrrr      "},
     // row 6
-    {"        _## ##_###_####___ ###  ##    ^^ ^#_   _#^ ##    ^^ ##    ## ##  ##     ",
-     "        RRR RRRRRRRRRRRRRR RRR  rr    rr rrr   rrr rr    rr rr    rr rr  rr     "},
+    {"        _## #^###^##^##___ ###  ^#_____    ^#__#^  ^#_____  ##    ## ##  ##     ",
+     "        RRR RRRRRRRRRRRRRR RRR  rrrrrrr    rrrrrr  rrrrrrr  rr    rr rr  rr     "},
     // row 7
-    {"        ### ##___####___## ###  ^######_   ^###^   ^######_ ##    ## ####^      ",
-     "        RRR RRWRWRRRRWRWRR RRR  rrrrrrrr   rrrrr   rrrrrrrr rr    rr rrrrr      "},
+    {"        ### ##___####___## ###  __    ##     ##    __    ## ##    ## ##^^^      ",
+     "        RRR RRWRWRRRRWRWRR RRR  rr    rr     rr    rr    rr rr    rr rrrrr      "},
     // row 8
-    {"         ## ##___^###___## ##   __    ##    ###    __    ## --    -- ##   __    ",
-     "         RR RRRRRRRRRRRRRR RR   rr    rr    rrr    rr    rr xx    xx rr   rr    "},
+    {"         ## ##___^###___## ##   _^^^^^^      --     ^^^^^^   ^^^^^^  --    #    ",
+     "         RR RRRRRRRRRRRRRR RR   rrrrrrr      xx     rrrrrr   rrrrrr  xx    r    "},
     // row 9
-    {"          ^ #####_##_####^ #    ^######^    ###    ^######^ ^######^ ##  ^^     ",
-     "          R RRRRRRRRRRRRRR R    rrrrrrrr    rrr    rrrrrrrr rrrrrrrr rr  rr     "},
+    {"          ^ ####^ ^^ ^###^ #    ^____________##______________________##___^     ",
+     "          R RRRRR RR RRRRR R    rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr     "},
     // row 10
-    {"            ^#^#^_ _ _^#####                                                    ",
-     "            RRRRRR R RRRWWRR                                                    "},
+    {"            ^## ##^##^_####^                                                    ",
+     "            RRR RRRRRRRRWWRR                                                    "},
     // row 11
     {"           _###_^^^^^^^^                                                        ",
      "           RRRRkwwwwwwwR                                                        "},
@@ -47,8 +47,8 @@ const PictureRow kPicture[kPictureRows] = {
     {"          ####^^^^^^^^^ #### # _ _ _##                                          ",
      "          RRRRRbbbbbbbb RRRR R W W WRR                                          "},
     // row 15
-    {"          #### ####__## #### ^^^^^^^^^                                          ",
-     "          RRRR RRRRWWRR RRRR RRRRRRRRR                                          "},
+    {"          #### ####_#_# #### ^^^^^^^^^                                          ",
+     "          RRRR RRRRWRWR RRRR RRRRRRRRR                                          "},
     // row 16
     {"         #### #### __ # ######:$:$:$:#                                          ",
      "         RRRR RRRR RR R RRRRRRgggggggR                                          "},
@@ -56,10 +56,10 @@ const PictureRow kPicture[kPictureRows] = {
     {"        #### ##### ^^ # ######$:$:$:$#                                          ",
      "        RRRR RRRRR RR R RRRRRRgggggggR                                          "},
     // row 18
-    {"       #### ##########^ ^^^^^^^^^^^^^^                                          ",
+    {"       #### ########### ^^^^^^^^^^^^^^                                          ",
      "       RRRR RRRRRRRRRRR RRRRRRRRRRRRRR                                          "},
     // row 19
-    {"       #### ######## #^^^^^^^^^^^^^^^#                                          ",
+    {"       #### ######## ######^^^^^######                                          ",
      "       RRRR RRRRRRRR RRRRRRRRRRRRRRRRR                                          "},
     // row 20
     {"       #####_^###### ^^^^^^^^^^^^^^                                             ",

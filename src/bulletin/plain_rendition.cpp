@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::uint8_t kFirstSlotStatement = 15;
 
+// The plain rendition carries nothing from one statement to the next.
+struct PlainState {};
+
 constexpr void AppendPlainPicture(Statement& statement, std::uint8_t row, std::uint8_t first,
                         std::uint8_t last) {
     for (std::uint16_t column = first; column <= last; ++column) {
@@ -31,7 +34,7 @@ constexpr void AppendPictureRow(Statement& statement, std::uint8_t row) {
 }
 
 // The fixed bytes of statement n; the item lines and the footer are inserted when written.
-constexpr void BuildPlainFixed(std::uint8_t n, Statement& statement) {
+constexpr void BuildPlainFixed(std::uint8_t n, PlainState&, Statement& statement) {
     if (n >= kFirstSlotStatement && n < kFirstSlotStatement + 9) {
         const std::uint8_t slot = static_cast<std::uint8_t>((n - kFirstSlotStatement) / 3);
         const std::uint8_t part = static_cast<std::uint8_t>((n - kFirstSlotStatement) % 3);
@@ -109,39 +112,10 @@ constexpr void BuildPlainFixed(std::uint8_t n, Statement& statement) {
 }
 
 constexpr Insertion PlainInsertion(std::uint8_t n) {
-    if (n == kPlainStatementCount) return {kInsertFooter, kFooterIndent};
-    const int slot_part = n - kFirstSlotStatement;
-    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
-        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
-    }
-    return {kInsertNothing, 0};
+    return SlotAndFooterInsertion(n, kFirstSlotStatement, kPlainStatementCount, kFooterIndent);
 }
 
-
-// The compiled bytes take exactly the room the fixed statements need.
-constexpr std::uint16_t PlainFixedSize() {
-    std::uint16_t size = 0;
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        Statement statement{};
-        BuildPlainFixed(n, statement);
-        size = static_cast<std::uint16_t>(size + statement.length);
-    }
-    return size;
-}
-
-constexpr std::uint16_t kPlainCapacity = PlainFixedSize();
-
-constexpr CompiledRendition<kPlainCapacity, kPlainStatementCount> CompilePlain() {
-    CompiledRendition<kPlainCapacity, kPlainStatementCount> compiled{};
-    for (std::uint8_t n = 1; n <= kPlainStatementCount; ++n) {
-        Statement statement{};
-        BuildPlainFixed(n, statement);
-        AddCompiledStatement(compiled, n, statement, PlainInsertion(n));
-    }
-    return compiled;
-}
-
-constexpr CompiledRendition<kPlainCapacity, kPlainStatementCount> kCompiledPlain = CompilePlain();
+constexpr auto kCompiledPlain = Compile<PlainState, kPlainStatementCount, BuildPlainFixed, PlainInsertion>();
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The configuration notice on a real pseudo-terminal, and Ctrl-C during it.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "program/terminal_support.h"
 
 namespace {
@@ -33,6 +35,29 @@ TEST(NoticeOnTerminal, CtrlCEndsTheRunWithStatus255AfterTheWait) {
     for (const auto& mismatch : ScreenMismatches(run.screen, expected)) ADD_FAILURE() << mismatch;
     EXPECT_GE(run.last_output_ms, 2900);
     EXPECT_TRUE(run.echo_on_after) << "the terminal must be restored";
+}
+
+// Ctrl-\ kills the program with SIGQUIT; the terminal must still come back usable.
+TEST(NoticeOnTerminal, FatalSignalRestoresTheTerminalAndKillsWithThatSignal) {
+    support::TempDir dir;
+    auto options = Options(dir.path);
+    options.keys = {{800, "\x1C"}};
+    const auto run = support::RunInTerminal(options);
+    EXPECT_FALSE(run.exited);
+    EXPECT_EQ(run.term_signal, SIGQUIT);
+    EXPECT_LT(run.last_output_ms, 2500);
+    EXPECT_TRUE(run.echo_on_after);
+}
+
+// The console draws on the terminal itself: standard output, redirected, stays empty.
+TEST(NoticeOnTerminal, DrawsOnTheTerminalNotOnStandardOutput) {
+    support::TempDir dir;
+    auto options = Options(dir.path);
+    options.argv = {"/bin/sh", "-c", std::string("exec ") + CORVATH_BINARY + " > stdout.txt"};
+    const auto run = support::RunInTerminal(options);
+    EXPECT_EQ(run.exit_status, 0);
+    for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
+    EXPECT_EQ(support::ReadFile(dir.file("stdout.txt")), "");
 }
 
 // A program started in a process group of its own (as with "&" in an interactive shell)

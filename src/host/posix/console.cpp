@@ -11,6 +11,7 @@
 
 #include "host/posix/cp437.h"
 #include "host/posix/terminal_state.h"
+#include "host/posix/write_all.h"
 #include "host/process.h"
 
 namespace {
@@ -30,24 +31,11 @@ bool Headless() { return terminal_fd < 0; }
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-void SendAll(const char* bytes, std::size_t length) {
-    std::size_t sent = 0;
-    while (sent < length) {
-        const ssize_t n = write(terminal_fd, bytes + sent, length - sent);
-        if (n > 0) {
-            sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return;  // the terminal went away: the run goes on headless
-        }
-    }
-}
-
 void Send(const std::string& bytes) {
     if (terminal_fd < 0) return;
     drew = 1;
-    SendAll(bytes.data(), bytes.size());
+    // A terminal that went away leaves the run to go on as if headless.
+    WriteAll(terminal_fd, bytes.data(), bytes.size());
 }
 
 void RecordBreak(int) { break_requested = 1; }

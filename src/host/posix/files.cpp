@@ -10,6 +10,7 @@
 
 #include "host/posix/error_numbers.h"
 #include "host/posix/paths.h"
+#include "host/posix/write_all.h"
 
 std::string HostPath(const char* path, std::uint16_t length) {
     std::string host_path(path, length);
@@ -83,18 +84,9 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 }
 
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t stored = write(handle, bytes + written, length - written);
-        if (stored > 0) {
-            written += static_cast<std::size_t>(stored);
-        } else if (stored == 0) {
-            return kErrorDiskFull;
-        } else if (errno != EINTR) {
-            return Failure();
-        }
-    }
-    return kIoSuccess;
+    const int error = WriteAll(handle, bytes, length);
+    if (error == 0) return kIoSuccess;
+    return error < 0 ? kErrorDiskFull : ErrorCodeFromErrno(error);
 }
 
 IoResult HostClose(std::int32_t handle) {
