@@ -29,6 +29,11 @@ test: test-build
 quick-test: test-build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
+# CORVATH1.EXE for MS-DOS, built with the system's own g++ and binutils.
+.PHONY: dos
+dos:
+	./dos/build.sh build-dos
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 

@@ -1428,8 +1428,8 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "you still needed more of it.       ",
       "                                   "}},
     // 12-22
-    {{"You gave the computer a holiday,   ",
-      "and it refused to come back.       ",
+    {{"Your holiday card to the callers   ",
+      "came as a bulletin, in color.      ",
       "                                   "}},
     // 12-23
     {{"The one present you shake is       ",

@@ -105,7 +105,8 @@ TEST(PlainRendition, RowsAre78WideAndTheSizeFollowsTheFooter) {
     EXPECT_EQ(rows[1], "  \xB3" + std::string(74, ' ') + "\xB3");
     EXPECT_EQ(rows[14].substr(40, 35), kFull);
     EXPECT_EQ(rows[16].substr(38), std::string(39, ' ') + "\xB3") << "a blank item line keeps the frame";
-    EXPECT_EQ(rows[21].substr(22), " " + std::string(15, '\xC4') + " Based on the comedy of Tavin Marrowby \xD9");
+    const std::string bottom_border = std::string(15, '\xC4');
+    EXPECT_EQ(rows[21].substr(22), " " + bottom_border + " Based on the comedy of Tavin Marrowby \xD9");
     EXPECT_EQ(rows[3].substr(52, 17), "YOU MIGHT BE A   ");
     EXPECT_EQ(rows[11].substr(56), "IF" + std::string(19, ' ') + "\xB3");
 }

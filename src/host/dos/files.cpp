@@ -1,0 +1,111 @@
+#include "host/files.h"
+
+#include "host/dos/real_mode.h"
+
+namespace {
+
+// DOS takes at most 79 characters of a path; the rest never reaches it.
+constexpr std::uint16_t kPathLimit = 79;
+
+struct DosPath {
+    char bytes[kPathLimit + 1];
+};
+
+void MakeDosPath(const char* path, std::uint16_t length, DosPath& out) {
+    if (length > kPathLimit) length = kPathLimit;
+    for (std::uint16_t i = 0; i < length; ++i) out.bytes[i] = path[i];
+    out.bytes[length] = '\0';
+}
+
+constexpr IoResult kDiskFull = 101;
+constexpr IoResult kCriticalErrorBase = 150;
+constexpr IoResult kAccessDenied = 5;
+
+// One DOS call with the critical-error state of that call alone. A critical error turns into
+// 150 plus the device's error number, whatever DOS reports for the failed call.
+IoResult CallDos(Registers& r) {
+    DosTakeCriticalError();
+    const bool failed = CallInterrupt<0x21>(r).carry;
+    const std::uint32_t device_error = DosTakeCriticalError();
+    if (device_error != 0xFFFF) return static_cast<IoResult>(kCriticalErrorBase + device_error);
+    if (!failed) return kIoSuccess;
+    const auto code = static_cast<IoResult>(r.ax & 0xFF);
+    return code == kIoSuccess ? kAccessDenied : code;
+}
+
+bool IsDevice(std::uint16_t handle) {
+    Registers r{};
+    r.ax = 0x4400;
+    r.bx = handle;
+    if (CallInterrupt<0x21>(r).carry) return false;
+    return (r.dx & 0x80) != 0;
+}
+
+}  // namespace
+
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+    DosPath dos_path;
+    MakeDosPath(path, length, dos_path);
+    Registers r{};
+    r.ax = 0x3D00;
+    r.dx = NearAddress(dos_path.bytes);
+    const IoResult result = CallDos(r);
+    if (result != kIoSuccess) return result;
+    const auto opened = static_cast<std::uint16_t>(r.ax);
+    // A device of that name holds no configuration.
+    if (IsDevice(opened)) {
+        Registers close{};
+        close.ax = 0x3E00;
+        close.bx = opened;
+        CallDos(close);
+        return kAccessDenied;
+    }
+    *handle = opened;
+    return kIoSuccess;
+}
+
+IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
+                  std::uint16_t* count) {
+    Registers r{};
+    r.ax = 0x3F00;
+    r.bx = static_cast<std::uint32_t>(handle) & 0xFFFF;
+    r.cx = capacity;
+    r.dx = NearAddress(buffer);
+    const IoResult result = CallDos(r);
+    if (result != kIoSuccess) return result;
+    *count = static_cast<std::uint16_t>(r.ax);
+    return kIoSuccess;
+}
+
+IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
+    DosPath dos_path;
+    MakeDosPath(path, length, dos_path);
+    Registers r{};
+    r.ax = 0x3C00;
+    r.cx = 0;  // no attributes: an ordinary file
+    r.dx = NearAddress(dos_path.bytes);
+    const IoResult result = CallDos(r);
+    if (result != kIoSuccess) return result;
+    *handle = static_cast<std::int32_t>(r.ax & 0xFFFF);
+    return kIoSuccess;
+}
+
+IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
+    // A write of no bytes would cut the file at the current position: there is nothing to do.
+    if (length == 0) return kIoSuccess;
+    Registers r{};
+    r.ax = 0x4000;
+    r.bx = static_cast<std::uint32_t>(handle) & 0xFFFF;
+    r.cx = length;
+    r.dx = NearAddress(bytes);
+    const IoResult result = CallDos(r);
+    if (result != kIoSuccess) return result;
+    return (r.ax & 0xFFFF) < length ? kDiskFull : kIoSuccess;
+}
+
+IoResult HostClose(std::int32_t handle) {
+    Registers r{};
+    r.ax = 0x3E00;
+    r.bx = static_cast<std::uint32_t>(handle) & 0xFFFF;
+    return CallDos(r);
+}

@@ -1,0 +1,119 @@
+// The DOS build in DOSBox where a run ends within seconds: the failure message, the
+// configuration notice and Ctrl-Break. The Linux build of the same core gives the expected
+// output; both run side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+
+#include "dosbox_session.h"
+
+namespace {
+
+using dos_tests::DosSession;
+using dos_tests::RunLinuxBuild;
+
+constexpr char kConfiguration[] = "BBS\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n";
+
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
+}
+
+TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
+    constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";
+    support::TempDir linux_dir;
+    support::WriteFile(linux_dir.file("CORVATH1.CFG"), kMissing);
+    const auto linux_run = RunLinuxBuild(linux_dir.path, "2024-02-29");
+    ASSERT_EQ(linux_run.exit_status, 3);
+
+    DosSession dos;
+    support::WriteFile(dos.file("CORVATH1.CFG"), kMissing);
+    const auto before = dos.Listing();
+    dos.Run(Then({"SETDATE 2024 2 29", "CORVATH1.EXE > FAILURE.TXT"}, DosSession::RecordExitStatus("ST")));
+    EXPECT_EQ(dos.ExitStatus("ST"), 3);
+    // Standard output holds the message and nothing else: the console never writes to it.
+    EXPECT_EQ(support::ReadFile(dos.file("FAILURE.TXT")), linux_run.standard_output);
+    auto expected = before;
+    for (const char* added : {"FAILURE.TXT", "RUN.BAT", "ST3"}) expected.push_back(added);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dos.Listing(), expected) << "no bulletin file may appear";
+}
+
+TEST(DosBuild, WithoutConfigurationFileWritesNothingAndShowsTheNotice) {
+    support::TempDir linux_dir;
+    auto linux_run = std::async(std::launch::async, [&] { return dos_tests::RunLinuxBuildOnTerminal(linux_dir.path); });
+
+    DosSession dos;
+    const auto before = dos.Listing();
+    dos.Run(Then({"CORVATH1.EXE"}, Then(DosSession::RecordExitStatus("ST"), {"SCREEN DUMP"})));
+    EXPECT_EQ(dos.ExitStatus("ST"), 0);
+    auto expected = before;
+    for (const char* added : {"RUN.BAT", "SCREEN.DMP", "ST0"}) expected.push_back(added);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dos.Listing(), expected);
+
+    const auto terminal = linux_run.get();
+    ASSERT_EQ(terminal.exit_status, 0);
+    // DOSBox starts with light grey on black, so the notice keeps a black background.
+    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
+        ADD_FAILURE() << difference;
+    }
+}
+
+// DOSBox never delivers Ctrl-Break itself: the resident helper issues the interrupt the
+// keyboard BIOS (1Bh) or DOS (23h) would, from the timer interrupt.
+class DosBreak : public testing::TestWithParam<const char*> {};
+
+TEST_P(DosBreak, DuringTheNoticeWaitEndsTheRunWithCaretCAndStatus255) {
+    support::TempDir linux_dir;
+    auto linux_run = std::async(std::launch::async, [&] {
+        return dos_tests::RunLinuxBuildOnTerminal(linux_dir.path, {{1000, "\x03"}});
+    });
+
+    DosSession dos;
+    // 18 ticks: about one second into the notice's three.
+    dos.Run(Then({std::string("BREAKIN ") + GetParam() + " 18", "CORVATH1.EXE"},
+                 Then(DosSession::RecordExitStatus("ST"), {"SCREEN DUMP"})));
+    EXPECT_EQ(dos.ExitStatus("ST"), 255);
+
+    const auto terminal = linux_run.get();
+    ASSERT_EQ(terminal.exit_status, 255);
+    ASSERT_EQ(terminal.screen.row_text(13).substr(32, 16), "MISSING OR BAD^C");
+    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
+        ADD_FAILURE() << difference;
+    }
+}
+
+TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
+    support::TempDir linux_dir;
+    support::WriteFile(linux_dir.file("CORVATH1.CFG"), kConfiguration);
+    std::filesystem::create_directory(linux_dir.file("BBS"));
+    ASSERT_EQ(RunLinuxBuild(linux_dir.path, "2025-10-31").exit_status, 0);
+
+    DosSession dos;
+    support::WriteFile(dos.file("CORVATH1.CFG"), kConfiguration);
+    std::filesystem::create_directory(dos.file("BBS"));
+    dos.Run(Then({"SETDATE 2025 10 31", std::string("BREAKIN ") + GetParam() + " 18", "CORVATH1.EXE"},
+                 Then(DosSession::RecordExitStatus("ST"), {"SCREEN DUMP"})));
+    EXPECT_EQ(dos.ExitStatus("ST"), 255);
+    for (const char* name : {"BBS/TODAY.ANS", "BBS/TODAY.ASC"}) {
+        EXPECT_EQ(support::ReadFile(dos.file(name)), support::ReadFile(linux_dir.file(name))) << name;
+    }
+
+    const auto screen = dos.ReadScreen();
+    // "^C" follows the last text drawn, and the line break after it puts the cursor below.
+    ASSERT_EQ(screen.cursor_column, 1);
+    ASSERT_GE(screen.cursor_row, 2);
+    const std::string row = screen.row_text(screen.cursor_row - 1);
+    const auto caret = row.find("^C");
+    ASSERT_NE(caret, std::string::npos) << row;
+    EXPECT_EQ(row.find_first_not_of(' ', caret + 2), std::string::npos) << row;
+    EXPECT_EQ(screen.row_text(20), std::string(80, ' ')) << "the credits went on after the break";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, DosBreak, testing::Values("1Bh", "23h"),
+                         [](const auto& test) { return std::string("Int") + std::string(test.param).substr(0, 2); });
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "dosbox_session.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace dos_tests {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPrograms[] = {"CORVATH1.EXE", "SETDATE.EXE", "SCREEN.EXE", "BREAKIN.EXE"};
+
+std::string Configuration(const std::string& drive) {
+    // cycles=max: the DOS program runs as fast as this machine allows; its waits stay real.
+    return "[sdl]\nfullscreen=false\n"
+           "[dosbox]\nmachine=svga_s3\nmemsize=4\n"
+           "[cpu]\ncore=auto\ncycles=max\n"
+           "[mixer]\nnosound=true\n"
+           "[speaker]\npcspeaker=false\n"
+           "[midi]\nmpu401=none\nmididevice=none\n"
+           "[autoexec]\n@echo off\nmount c \"" + drive + "\"\nc:\nRUN.BAT\n";
+}
+
+}  // namespace
+
+std::string DosScreen::row_text(int row) const {
+    return std::string(reinterpret_cast<const char*>(character[row - 1]), 80);
+}
+
+DosSession::DosSession() : drive_(dir_.path + "/c") {
+    fs::create_directory(drive_);
+    fs::create_directory(dir_.path + "/home");
+    for (const char* program : kPrograms) {
+        fs::copy_file(std::string(DOS_PROGRAMS_DIR) + "/" + program, file(program));
+    }
+}
+
+support::ProgramRun DosSession::Run(const std::vector<std::string>& commands, int timeout_ms) {
+    std::string batch = "@echo off\r\n";
+    for (const auto& command : commands) batch += command + "\r\n";
+    batch += "exit\r\n";
+    support::WriteFile(file("RUN.BAT"), batch);
+    const std::string configuration = dir_.file("dosbox.conf");
+    support::WriteFile(configuration, Configuration(drive_));
+
+    support::ProgramRunOptions options;
+    options.argv = {DOSBOX_PROGRAM, "-conf", configuration};
+    options.working_directory = dir_.path;
+    options.extra_environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                 "HOME=" + dir_.path + "/home"};
+    options.timeout_ms = timeout_ms;
+    auto run = support::RunProgram(options);
+    if (run.timed_out) throw std::runtime_error("DOSBox did not finish: " + run.standard_error);
+    return run;
+}
+
+std::vector<std::string> DosSession::RecordExitStatus(const std::string& tag) {
+    // IF ERRORLEVEL n holds for every status from n up; a redirection would create its file
+    // whether the condition holds or not, so a directory is the marker.
+    std::vector<std::string> lines;
+    for (int n = 0; n < 255; ++n) {
+        lines.push_back("IF ERRORLEVEL " + std::to_string(n) + " IF NOT ERRORLEVEL " +
+                        std::to_string(n + 1) + " MD " + tag + std::to_string(n));
+    }
+    lines.push_back("IF ERRORLEVEL 255 MD " + tag + "255");
+    return lines;
+}
+
+int DosSession::ExitStatus(const std::string& tag) const {
+    int found = -1;
+    for (int n = 0; n <= 255; ++n) {
+        if (fs::is_directory(file(tag + std::to_string(n)))) {
+            if (found >= 0) throw std::runtime_error("two exit statuses recorded for " + tag);
+            found = n;
+        }
+    }
+    return found;
+}
+
+DosScreen DosSession::ReadScreen(const std::string& name) const {
+    const std::string bytes = support::ReadFile(file(name));
+    if (bytes.size() != 4002) throw std::runtime_error(name + " is not a screen dump");
+    DosScreen screen{};
+    for (int i = 0; i < 2000; ++i) {
+        screen.character[i / 80][i % 80] = static_cast<std::uint8_t>(bytes[2 * i]);
+        screen.attribute[i / 80][i % 80] = static_cast<std::uint8_t>(bytes[2 * i + 1]);
+    }
+    screen.cursor_column = static_cast<std::uint8_t>(bytes[4000]) + 1;
+    screen.cursor_row = static_cast<std::uint8_t>(bytes[4001]) + 1;
+    return screen;
+}
+
+std::vector<std::string> DosSession::Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(drive_)) {
+        names.push_back(fs::relative(entry.path(), drive_).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
+    support::ProgramRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    options.working_directory = directory;
+    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
+    options.prefix = {"faketime", date + " 12:00:00"};
+    return support::RunProgram(options);
+}
+
+support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
+                                             std::vector<support::Keystroke> keys) {
+    support::TerminalRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    options.working_directory = directory;
+    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    options.keys = std::move(keys);
+    return support::RunInTerminal(options);
+}
+
+std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::Screen& linux_screen,
+                                           int background) {
+    // The terminal numbers its colours red, green, yellow, blue; the PC blue, green, cyan, red.
+    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    std::vector<std::string> differences;
+    for (int row = 1; row <= 25; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const std::uint8_t character = dos.character[row - 1][column - 1];
+            const std::uint8_t attribute = dos.attribute[row - 1][column - 1];
+            const support::Cell& cell = linux_screen.at(column, row);
+            const std::string where = "(" + std::to_string(column) + "," + std::to_string(row) + ")";
+            if (static_cast<char32_t>(character) != cell.ch) {
+                differences.push_back(where + " holds '" + std::string(1, static_cast<char>(character)) +
+                                      "' instead of U+" + std::to_string(static_cast<int>(cell.ch)));
+            }
+            if ((attribute >> 4) != background) {
+                differences.push_back(where + " has attribute " + std::to_string(attribute));
+            }
+            const int pc_colour = attribute & 0x0F;
+            if (character != ' ' && cell.fg != kAnsiOrder[pc_colour & 7] + (pc_colour & 8)) {
+                differences.push_back(where + " has colour " + std::to_string(pc_colour) +
+                                      ", the terminal " + std::to_string(cell.fg));
+            }
+        }
+    }
+    if (dos.cursor_column != linux_screen.cursor_column || dos.cursor_row != linux_screen.cursor_row) {
+        differences.push_back("cursor at (" + std::to_string(dos.cursor_column) + "," +
+                              std::to_string(dos.cursor_row) + "), the terminal's at (" +
+                              std::to_string(linux_screen.cursor_column) + "," +
+                              std::to_string(linux_screen.cursor_row) + ")");
+    }
+    return differences;
+}
+
+}  // namespace dos_tests

@@ -1,0 +1,44 @@
+// The resident timer hook of BREAKIN; its state sits in the code segment.
+    .code16
+    .section .text.breakin_hook, "ax"
+
+countdown: .word 0
+which:     .byte 0
+    .p2align 1
+saved_1c:  .long 0
+
+hook:
+    cmpw $0, %cs:countdown
+    je 2f
+    decw %cs:countdown
+    jnz 2f
+    cmpb $0x23, %cs:which
+    je 1f
+    int $0x1b
+    jmp 2f
+1:  int $0x23
+2:  ljmp *%cs:saved_1c
+
+// BreakInArm(ticks, vector), called from the compiled code.
+    .globl BreakInArm
+BreakInArm:
+    movl 4(%esp), %eax
+    mov %ax, %cs:countdown
+    movl 8(%esp), %eax
+    mov %al, %cs:which
+    pushl %ebx
+    push %es
+    mov $0x351c, %ax
+    int $0x21
+    mov %bx, %cs:saved_1c
+    mov %es, %cs:saved_1c+2
+    pop %es
+    push %ds
+    push %cs
+    pop %ds
+    mov $hook, %dx
+    mov $0x251c, %ax
+    int $0x21
+    pop %ds
+    popl %ebx
+    retl
