@@ -41,11 +41,18 @@ TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
     EXPECT_EQ(dos.Listing(), expected) << "no bulletin file may appear";
 }
 
-TEST(DosBuild, WithoutConfigurationFileWritesNothingAndShowsTheNotice) {
+// A directory of the configuration file's name is no configuration file either.
+class DosNoConfiguration : public testing::TestWithParam<bool> {};
+
+TEST_P(DosNoConfiguration, WritesNothingAndShowsTheNotice) {
     support::TempDir linux_dir;
+    DosSession dos;
+    if (GetParam()) {
+        std::filesystem::create_directory(linux_dir.file("CORVATH1.CFG"));
+        std::filesystem::create_directory(dos.file("CORVATH1.CFG"));
+    }
     auto linux_run = std::async(std::launch::async, [&] { return dos_tests::RunLinuxBuildOnTerminal(linux_dir.path); });
 
-    DosSession dos;
     const auto before = dos.Listing();
     dos.Run(Then({"CORVATH1.EXE"}, Then(DosSession::RecordExitStatus("ST"), {"SCREEN DUMP"})));
     EXPECT_EQ(dos.ExitStatus("ST"), 0);
@@ -56,11 +63,15 @@ TEST(DosBuild, WithoutConfigurationFileWritesNothingAndShowsTheNotice) {
 
     const auto terminal = linux_run.get();
     ASSERT_EQ(terminal.exit_status, 0);
+    ASSERT_EQ(terminal.screen.row_text(12).substr(30, 18), "CONFIGURATION FILE");
     // DOSBox starts with light grey on black, so the notice keeps a black background.
     for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DosNoConfiguration, testing::Bool(),
+                         [](const auto& test) { return std::string(test.param ? "DirectoryOfThatName" : "NoFile"); });
 
 // DOSBox never delivers Ctrl-Break itself: the resident helper issues the interrupt the
 // keyboard BIOS (1Bh) or DOS (23h) would, from the timer interrupt.
