@@ -92,9 +92,11 @@ TEST_P(DosBreak, DuringTheNoticeWaitEndsTheRunWithCaretCAndStatus255) {
     const auto terminal = linux_run.get();
     ASSERT_EQ(terminal.exit_status, 255);
     ASSERT_EQ(terminal.screen.row_text(13).substr(32, 16), "MISSING OR BAD^C");
-    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
+    const auto screen = dos.ReadScreen();
+    for (const auto& difference : ScreenDifferences(screen, terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
+    EXPECT_FALSE(screen.key_waiting) << "the key typed before the break was left for the shell";
 }
 
 TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
@@ -122,6 +124,7 @@ TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
     ASSERT_NE(caret, std::string::npos) << row;
     EXPECT_EQ(row.find_first_not_of(' ', caret + 2), std::string::npos) << row;
     EXPECT_EQ(screen.row_text(20), std::string(80, ' ')) << "the credits went on after the break";
+    EXPECT_FALSE(screen.key_waiting) << "the key typed before the break was left for the shell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, DosBreak, testing::Values("1Bh", "23h"),

@@ -81,7 +81,7 @@ int DosSession::ExitStatus(const std::string& tag) const {
 
 DosScreen DosSession::ReadScreen(const std::string& name) const {
     const std::string bytes = support::ReadFile(file(name));
-    if (bytes.size() != 4002) throw std::runtime_error(name + " is not a screen dump");
+    if (bytes.size() != 4003) throw std::runtime_error(name + " is not a screen dump");
     DosScreen screen{};
     for (int i = 0; i < 2000; ++i) {
         screen.character[i / 80][i % 80] = static_cast<std::uint8_t>(bytes[2 * i]);
@@ -89,6 +89,7 @@ DosScreen DosSession::ReadScreen(const std::string& name) const {
     }
     screen.cursor_column = static_cast<std::uint8_t>(bytes[4000]) + 1;
     screen.cursor_row = static_cast<std::uint8_t>(bytes[4001]) + 1;
+    screen.key_waiting = bytes[4002] != 0;
     return screen;
 }
 

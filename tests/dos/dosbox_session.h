@@ -11,12 +11,14 @@
 
 namespace dos_tests {
 
-// The text screen as SCREEN DUMP wrote it: video memory and the cursor, here 1-based.
+// The text screen as SCREEN DUMP wrote it: video memory, the cursor (here 1-based) and
+// whether a key waits in the keyboard buffer.
 struct DosScreen {
     std::uint8_t character[25][80];
     std::uint8_t attribute[25][80];
     int cursor_column;
     int cursor_row;
+    bool key_waiting;
     std::string row_text(int row) const;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <regex>
 
 #include "program/terminal_support.h"
 
@@ -58,6 +59,18 @@ TEST(NoticeOnTerminal, DrawsOnTheTerminalNotOnStandardOutput) {
     EXPECT_EQ(run.exit_status, 0);
     for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
     EXPECT_EQ(support::ReadFile(dir.file("stdout.txt")), "");
+}
+
+// A failed run on a terminal: the message arrives through standard output alone, and the
+// terminal, quieted at start, is given back.
+TEST(NoticeOnTerminal, FailureDrawsNothingAndRestoresTheTerminal) {
+    support::TempDir dir;
+    support::WriteFile(dir.file("CORVATH1.CFG"), "missing\r\nTODAY\r\nfooter\r\n");
+    const auto run = support::RunInTerminal(Options(dir.path));
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_TRUE(std::regex_match(run.output, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r+\n")))
+        << run.output;
+    EXPECT_TRUE(run.echo_on_after);
 }
 
 // A program started in a process group of its own (as with "&" in an interactive shell)

@@ -1,6 +1,6 @@
-// BREAKIN vector ticks: stays resident and, that many timer ticks later, issues int 1Bh or
-// int 23h once from the timer interrupt, as the keyboard BIOS and DOS do on Ctrl-Break,
-// which DOSBox never delivers by itself.
+// BREAKIN vector ticks: stays resident and, that many timer ticks later, puts the key "x" in
+// the keyboard buffer and issues int 1Bh or int 23h once from the timer interrupt, as the
+// keyboard BIOS and DOS do on Ctrl-Break, which DOSBox never delivers by itself.
 #include "command_tail.h"
 
 extern "C" void BreakInArm(std::uint32_t ticks, std::uint32_t vector);

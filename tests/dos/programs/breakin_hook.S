@@ -12,6 +12,14 @@ hook:
     je 2f
     decw %cs:countdown
     jnz 2f
+    // A key typed just before the break, which the program must discard.
+    push %ax
+    push %cx
+    mov $0x05, %ah
+    mov $0x2d78, %cx
+    int $0x16
+    pop %cx
+    pop %ax
     cmpb $0x23, %cs:which
     je 1f
     int $0x1b

@@ -1,12 +1,13 @@
 // SCREEN DUMP: writes the 80x25 text screen to SCREEN.DMP: 4000 bytes of character and
-// attribute pairs as video memory holds them, then the cursor's column and row, from 0.
+// attribute pairs as video memory holds them, then the cursor's column and row, from 0, and
+// 1 if a key waits in the keyboard buffer, else 0.
 // SCREEN PAINT attribute: gives every cell that attribute and a blank, cursor at the top left.
 #include "command_tail.h"
 
 namespace {
 
 constexpr std::uint16_t kCells = 80 * 25;
-std::uint8_t dump[kCells * 2 + 2];
+std::uint8_t dump[kCells * 2 + 3];
 const char kDumpName[] = "SCREEN.DMP";
 
 std::uint8_t Page() {
@@ -31,6 +32,9 @@ void Dump() {
     CallInterrupt<0x10>(r);
     dump[kCells * 2] = static_cast<std::uint8_t>(r.dx & 0xFF);
     dump[kCells * 2 + 1] = static_cast<std::uint8_t>(r.dx >> 8);
+    r = Registers{};
+    r.ax = 0x0100;
+    dump[kCells * 2 + 2] = CallInterrupt<0x16>(r).zero ? 0 : 1;
 
     r = Registers{};
     r.ax = 0x3C00;
