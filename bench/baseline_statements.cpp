@@ -10,7 +10,8 @@ namespace {
 
 void PrintStatement(const Statement& statement) {
     std::printf("    {%u, \"", statement.length);
-    for (std::uint16_t i = 0; i < statement.length; ++i) std::printf("\\x%02X", static_cast<unsigned char>(statement.bytes[i]));
+    for (std::uint16_t i = 0; i < statement.length; ++i)
+        std::printf("\\x%02X", static_cast<unsigned char>(statement.bytes[i]));
     std::printf("\"},\n");
 }
 

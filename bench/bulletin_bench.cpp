@@ -77,9 +77,11 @@ void BM_BaselineWrites(benchmark::State& state) {
         BuildRenditionStatement(kPlainRendition, n, content, statement);
         plain_statements.emplace_back(statement.bytes, statement.length);
     }
-    const std::string ansi_path = f.directory + "/TODAY.ANS", plain_path = f.directory + "/TODAY.ASC";
+    const std::string ansi_path = f.directory + "/TODAY.ANS",
+                      plain_path = f.directory + "/TODAY.ASC";
     for (auto _ : state) {
-        for (const auto& [path, statements] : {std::pair{&ansi_path, &ansi_statements}, {&plain_path, &plain_statements}}) {
+        for (const auto& [path, statements] :
+             {std::pair{&ansi_path, &ansi_statements}, {&plain_path, &plain_statements}}) {
             const int fd = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             for (const auto& s : *statements) {
                 if (write(fd, s.data(), s.size()) < 0) state.SkipWithError("write failed");

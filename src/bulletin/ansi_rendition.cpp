@@ -160,7 +160,8 @@ constexpr Insertion AnsiInsertion(std::uint8_t n) {
     return SlotAndFooterInsertion(n, kFirstSlotStatement, kAnsiStatementCount, kFooterIndent);
 }
 
-constexpr auto kCompiledAnsi = Compile<AnsiState, kAnsiStatementCount, BuildAnsiFixed, AnsiInsertion>();
+constexpr auto kCompiledAnsi =
+    Compile<AnsiState, kAnsiStatementCount, BuildAnsiFixed, AnsiInsertion>();
 
 }  // namespace
 

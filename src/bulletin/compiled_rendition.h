@@ -68,7 +68,8 @@ constexpr CompiledRendition<CompiledSize<State, Count, Build>(), Count> Compile(
         Statement statement{};
         Build(n, state, statement);
         const std::uint16_t at = compiled.start[n - 1];
-        for (std::uint16_t i = 0; i < statement.length; ++i) compiled.bytes[at + i] = statement.bytes[i];
+        for (std::uint16_t i = 0; i < statement.length; ++i)
+            compiled.bytes[at + i] = statement.bytes[i];
         compiled.start[n] = static_cast<std::uint16_t>(at + statement.length);
         compiled.insertions[n - 1] = InsertionOf(n);
     }

@@ -5,6 +5,7 @@
 // heart to his mouth and types with his other hand on a keyboard below a modem with lit
 // lamps, seated at a desk on an office chair. To the right, the word SYSOP in half-block
 // letters on an underline swash whose ends curl up; the Y and the P reach into it.
+// clang-format off
 inline constexpr PictureRow kPicture[kPictureRows] = {
     // row 1
     {"                                                                                ",
@@ -76,3 +77,4 @@ inline constexpr PictureRow kPicture[kPictureRows] = {
     {"#######################                                                         ",
      "RRRRRRRRRRRRRRRRRRRRRRR                                                         "},
 };
+// clang-format on

@@ -11,7 +11,7 @@ constexpr std::uint8_t kFirstSlotStatement = 15;
 struct PlainState {};
 
 constexpr void AppendPlainPicture(Statement& statement, std::uint8_t row, std::uint8_t first,
-                        std::uint8_t last) {
+                                  std::uint8_t last) {
     for (std::uint16_t column = first; column <= last; ++column) {
         AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
     }
@@ -115,7 +115,8 @@ constexpr Insertion PlainInsertion(std::uint8_t n) {
     return SlotAndFooterInsertion(n, kFirstSlotStatement, kPlainStatementCount, kFooterIndent);
 }
 
-constexpr auto kCompiledPlain = Compile<PlainState, kPlainStatementCount, BuildPlainFixed, PlainInsertion>();
+constexpr auto kCompiledPlain =
+    Compile<PlainState, kPlainStatementCount, BuildPlainFixed, PlainInsertion>();
 
 }  // namespace
 

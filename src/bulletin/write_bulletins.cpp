@@ -4,8 +4,7 @@
 #include "host/files.h"
 #include "run/check_io.h"
 
-void BuildBulletinPath(const Configuration& configuration, const char* extension,
-                       PathText& path) {
+void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path) {
     path.length = 0;
     AppendText(path, configuration.BulletinDir.bytes, configuration.BulletinDir.length);
     AppendByte(path, '\\');

@@ -4,8 +4,7 @@
 #include "run/configuration.h"
 
 // BulletinDir, a backslash, BulletinName and the extension, joined exactly as they are.
-void BuildBulletinPath(const Configuration& configuration, const char* extension,
-                       PathText& path);
+void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path);
 
 // Creates, fills and closes the ANSI file, then the plain file; every operation checked.
 void WriteBulletins(const Configuration& configuration, const DailyItem& item);

@@ -2,6 +2,7 @@
 
 // What completes "YOU MIGHT BE A SYSOP IF": one entry for every day of a leap year, in
 // calendar order. Each line is exactly 35 characters; the breaks are part of the entry.
+// clang-format off
 const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
     // 01-01
     {{"Your New Year's resolution is to   ",
@@ -1468,3 +1469,4 @@ const CalendarEntry kItemCalendar[kCalendarEntryCount] = {
       "see the board's clock get it right.",
       "                                   "}},
 };
+// clang-format on

@@ -33,7 +33,9 @@ constexpr char kHandleEraser[] = "                 ";
 
 constexpr std::uint16_t kStepMs = 75;
 
-void Write(const char* text) { WriteText(text, static_cast<std::uint16_t>(LiteralLength(text))); }
+void Write(const char* text) {
+    WriteText(text, static_cast<std::uint16_t>(LiteralLength(text)));
+}
 
 void Draw(const MovingText& moving) {
     MoveCursor(moving.column, moving.row);

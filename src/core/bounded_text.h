@@ -18,7 +18,8 @@ constexpr void AssignText(BoundedText<Bound>& text, const char* bytes, std::size
 
 template <std::uint16_t Bound>
 constexpr void AppendText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
-    for (std::size_t i = 0; i < length && text.length < Bound; ++i) text.bytes[text.length++] = bytes[i];
+    for (std::size_t i = 0; i < length && text.length < Bound; ++i)
+        text.bytes[text.length++] = bytes[i];
 }
 
 template <std::uint16_t Bound>

@@ -14,10 +14,14 @@ constexpr std::uint8_t kPlainStatementCount = 30;
 
 constexpr CheckSite kSiteAnsiCreate = 3;
 // Statement n (1-based) of the ANSI rendition.
-constexpr CheckSite SiteAnsiStatement(std::uint8_t n) { return static_cast<CheckSite>(kSiteAnsiCreate + n); }
+constexpr CheckSite SiteAnsiStatement(std::uint8_t n) {
+    return static_cast<CheckSite>(kSiteAnsiCreate + n);
+}
 constexpr CheckSite kSiteAnsiClose = kSiteAnsiCreate + kAnsiStatementCount + 1;
 constexpr CheckSite kSitePlainCreate = kSiteAnsiClose + 1;
-constexpr CheckSite SitePlainStatement(std::uint8_t n) { return static_cast<CheckSite>(kSitePlainCreate + n); }
+constexpr CheckSite SitePlainStatement(std::uint8_t n) {
+    return static_cast<CheckSite>(kSitePlainCreate + n);
+}
 constexpr CheckSite kSitePlainClose = kSitePlainCreate + kPlainStatementCount + 1;
 constexpr std::uint8_t kCheckSiteCount = kSitePlainClose + 1;
 

@@ -28,7 +28,9 @@ bool PeekByte(ConfigFile& config, std::uint8_t& byte, IoResult& result) {
     return true;
 }
 
-void TakeByte(ConfigFile& config) { ++config.position; }
+void TakeByte(ConfigFile& config) {
+    ++config.position;
+}
 
 }  // namespace
 

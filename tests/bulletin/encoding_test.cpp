@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string Bytes(const Statement& statement) { return std::string(statement.bytes, statement.length); }
+std::string Bytes(const Statement& statement) {
+    return std::string(statement.bytes, statement.length);
+}
 
 constexpr Attributes kBlue = {kSgrBlue, kSgrBlack, false};
 constexpr Attributes kBrightRed = {kSgrRed, kSgrBlack, true};
@@ -55,9 +57,9 @@ TEST(BlankRunRule, ShortRunsAreSpacesLongRunsSkipAndColouredRunsAlwaysSkip) {
         std::uint16_t count;
         const char* expected;
     } cases[] = {
-        {&on_black, 0, ""},         {&on_black, 1, " "},        {&on_black, 4, "    "},
-        {&on_black, 5, "\x1B[5C"},  {&on_black, 74, "\x1B[74C"}, {&on_blue, 1, "\x1B[1C"},
-        {&on_blue, 2, "\x1B[2C"},   {&on_blue, 33, "\x1B[33C"},
+        {&on_black, 0, ""},        {&on_black, 1, " "},         {&on_black, 4, "    "},
+        {&on_black, 5, "\x1B[5C"}, {&on_black, 74, "\x1B[74C"}, {&on_blue, 1, "\x1B[1C"},
+        {&on_blue, 2, "\x1B[2C"},  {&on_blue, 33, "\x1B[33C"},
     };
     for (const auto& c : cases) {
         Statement statement{};

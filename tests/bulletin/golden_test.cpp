@@ -44,7 +44,11 @@ const DailyItem kItem = render::Item(Padded("Your modem has its own phone line")
                                      Padded("and a better credit rating than"), Padded("you do."));
 const FooterTextValue kFooter = render::Footer("Node 1: 555-0100, open all night");
 
-TEST(Golden, AnsiRendition) { ExpectGolden("TODAY.ANS", render::Ansi(kItem, kFooter)); }
-TEST(Golden, PlainRendition) { ExpectGolden("TODAY.ASC", render::Plain(kItem, kFooter)); }
+TEST(Golden, AnsiRendition) {
+    ExpectGolden("TODAY.ANS", render::Ansi(kItem, kFooter));
+}
+TEST(Golden, PlainRendition) {
+    ExpectGolden("TODAY.ASC", render::Plain(kItem, kFooter));
+}
 
 }  // namespace

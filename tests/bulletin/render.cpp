@@ -52,12 +52,17 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 }  // namespace
 
-std::string Ansi(const DailyItem& item, const FooterTextValue& footer) { return Join(AnsiStatements(item, footer)); }
-std::string Plain(const DailyItem& item, const FooterTextValue& footer) { return Join(PlainStatements(item, footer)); }
+std::string Ansi(const DailyItem& item, const FooterTextValue& footer) {
+    return Join(AnsiStatements(item, footer));
+}
+std::string Plain(const DailyItem& item, const FooterTextValue& footer) {
+    return Join(PlainStatements(item, footer));
+}
 
 DailyItem ItemFor(int month, int day) {
     DailyItem item{};
-    const CalendarDate date = {2024, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day), 0};
+    const CalendarDate date = {2024, static_cast<std::uint16_t>(month),
+                               static_cast<std::uint16_t>(day), 0};
     SelectDailyItem(date.month, date, item);
     return item;
 }

@@ -11,7 +11,8 @@
 namespace {
 
 const std::string kFull = "Your modem has its own phone line a";  // 35 characters
-const DailyItem kItem = render::Item(kFull, "nd a better credit rating than you. ", std::string(35, ' '));
+const DailyItem kItem =
+    render::Item(kFull, "nd a better credit rating than you. ", std::string(35, ' '));
 const std::string kFooter = "Node 1 is open tonight";
 
 std::vector<std::string> Rows(const std::string& bytes) {
@@ -26,14 +27,17 @@ std::vector<std::string> Rows(const std::string& bytes) {
 
 std::size_t Count(const std::string& haystack, const std::string& needle) {
     std::size_t count = 0;
-    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++count;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1))
+        ++count;
     return count;
 }
 
 TEST(AnsiRendition, FixedStatementsAreByteExact) {
     const auto s = render::AnsiStatements(kItem, render::Footer(kFooter));
     ASSERT_EQ(s.size(), 35u);
-    EXPECT_EQ(s[0], "\x1B[40m\x1B[2J\x1B[2C\x1B[0;34m\xDA \x1B[1;30mCorvathjester programmed by Quorly ");
+    EXPECT_EQ(s[0],
+              "\x1B[40m\x1B[2J\x1B[2C\x1B[0;34m\xDA \x1B[1;30mCorvathjester programmed by Quorly ");
     EXPECT_EQ(s[0].size(), 64u);
     EXPECT_EQ(s[1], "\x1B[0;34m" + std::string(38, '\xC4') + "\xBF\r\n");
     EXPECT_EQ(s[2], "  \xB3\x1B[74C\xB3\r\n");
@@ -51,7 +55,8 @@ TEST(AnsiRendition, FixedStatementsAreByteExact) {
                                 " \x1B[1;30mBased on the comedy of Tavin Marrowby"));
     EXPECT_EQ(s[32], " \x1B[0;34m\xD9\r\n");
     EXPECT_TRUE(s[33].starts_with("\x1B[1;31m"));
-    EXPECT_FALSE(std::regex_search(s[33].substr(7), std::regex("\x1B\\[[0-9;]*m"))) << "row 23 has no further SGR";
+    EXPECT_FALSE(std::regex_search(s[33].substr(7), std::regex("\x1B\\[[0-9;]*m")))
+        << "row 23 has no further SGR";
     EXPECT_EQ(s[34], std::string(31, ' ') + kFooter + " \x1B[0m\r\n");
 }
 
@@ -95,18 +100,22 @@ TEST(PlainRendition, RowsAre78WideAndTheSizeFollowsTheFooter) {
         EXPECT_EQ(plain.size(), 1873 + footer.size());
         const auto rows = Rows(plain);
         ASSERT_EQ(rows.size(), 24u);
-        for (std::size_t row = 0; row < 23; ++row) EXPECT_EQ(rows[row].size(), 78u) << "row " << row + 1;
+        for (std::size_t row = 0; row < 23; ++row)
+            EXPECT_EQ(rows[row].size(), 78u) << "row " << row + 1;
         EXPECT_EQ(rows[23], std::string(31, ' ') + footer);
         EXPECT_EQ(plain.find('\x1B'), std::string::npos);
         EXPECT_EQ(plain.find('\x1A'), std::string::npos);
     }
     const auto rows = Rows(render::Plain(kItem, render::Footer(kFooter)));
-    EXPECT_EQ(rows[0], "  \xDA Corvathjester programmed by Quorly" + std::string(39, '\xC4') + "\xBF");
+    EXPECT_EQ(rows[0],
+              "  \xDA Corvathjester programmed by Quorly" + std::string(39, '\xC4') + "\xBF");
     EXPECT_EQ(rows[1], "  \xB3" + std::string(74, ' ') + "\xB3");
     EXPECT_EQ(rows[14].substr(40, 35), kFull);
-    EXPECT_EQ(rows[16].substr(38), std::string(39, ' ') + "\xB3") << "a blank item line keeps the frame";
+    EXPECT_EQ(rows[16].substr(38), std::string(39, ' ') + "\xB3")
+        << "a blank item line keeps the frame";
     const std::string bottom_border = std::string(15, '\xC4');
-    EXPECT_EQ(rows[21].substr(22), " " + bottom_border + " Based on the comedy of Tavin Marrowby \xD9");
+    EXPECT_EQ(rows[21].substr(22),
+              " " + bottom_border + " Based on the comedy of Tavin Marrowby \xD9");
     EXPECT_EQ(rows[3].substr(52, 17), "YOU MIGHT BE A   ");
     EXPECT_EQ(rows[11].substr(56), "IF" + std::string(19, ' ') + "\xB3");
 }

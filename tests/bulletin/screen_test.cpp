@@ -15,20 +15,25 @@ namespace {
 
 // Item lines as the calendar holds them: 35 characters each.
 const DailyItem kItem = render::Item("You name your children after your  ",
-                                     "favourite message bases.           ",
-                                     std::string(35, ' '));
+                                     "favourite message bases.           ", std::string(35, ' '));
 const std::string kFooter = "Open 24 hours";
 
-support::Screen Decode(const std::string& cp437) { return support::DecodeScreen(support::Cp437ToUtf8(cp437)); }
+support::Screen Decode(const std::string& cp437) {
+    return support::DecodeScreen(support::Cp437ToUtf8(cp437));
+}
 
 char32_t Unicode(char cp437) {
     const std::string utf8 = support::Cp437ToUtf8(std::string(1, cp437));
     return support::DecodeScreen(utf8).at(1, 1).ch;
 }
 
-bool IsBlackBackground(int bg) { return bg == -1 || bg == kSgrBlack; }
+bool IsBlackBackground(int bg) {
+    return bg == -1 || bg == kSgrBlack;
+}
 
-bool IsLettering(int row, int column) { return row <= 9 && column >= 33; }
+bool IsLettering(int row, int column) {
+    return row <= 9 && column >= 33;
+}
 
 // The ANSI cells that differ from the plain ones, as (column, row).
 std::set<std::pair<int, int>> ExpectedDifferences() {
@@ -49,12 +54,14 @@ TEST(Screens, AnsiCellsEqualPlainCellsExceptWhereColourDraws) {
     for (int row = 1; row <= 24; ++row) {
         for (int column = 1; column <= 80; ++column) {
             if (differences.count({column, row})) continue;
-            EXPECT_EQ(ansi.at(column, row).ch, plain.at(column, row).ch) << "cell " << column << "," << row;
+            EXPECT_EQ(ansi.at(column, row).ch, plain.at(column, row).ch)
+                << "cell " << column << "," << row;
         }
     }
     // Row 23: the plain figure stands one column further right.
     for (int column = 1; column <= 23; ++column) {
-        EXPECT_EQ(ansi.at(column, 23).ch, plain.at(column + 1, 23).ch) << "row 23 column " << column;
+        EXPECT_EQ(ansi.at(column, 23).ch, plain.at(column + 1, 23).ch)
+            << "row 23 column " << column;
     }
     EXPECT_EQ(plain.at(1, 23).ch, U' ');
     EXPECT_EQ(ansi.at(39, 1).ch, U' ');
@@ -83,7 +90,9 @@ TEST(Screens, PictureCellsShowTheirGlyphAndColour) {
             const std::string where = std::to_string(column) + "," + std::to_string(row);
             EXPECT_EQ(shown.ch, Unicode(cell.glyph)) << where;
             EXPECT_EQ(shown.bold, cell.attributes.bold) << where;
-            if (cell.glyph != ' ') { EXPECT_EQ(shown.fg, cell.attributes.foreground) << where; }
+            if (cell.glyph != ' ') {
+                EXPECT_EQ(shown.fg, cell.attributes.foreground) << where;
+            }
             if (cell.attributes.background == kSgrBlack) {
                 EXPECT_TRUE(IsBlackBackground(shown.bg)) << where;
             } else {
@@ -101,10 +110,10 @@ TEST(Screens, FixedElementsHaveTheirColours) {
         bool bold;
     };
     std::vector<Span> spans = {
-        {"top border", 1, 3, 3, kSgrBlue, false},      {"top run", 1, 40, 78, kSgrBlue, false},
-        {"title", 1, 5, 38, kSgrBlack, true},          {"bottom run", 22, 24, 38, kSgrBlue, false},
-        {"corner", 22, 78, 78, kSgrBlue, false},       {"credit", 22, 40, 76, kSgrBlack, true},
-        {"caption", 4, 53, 66, kSgrBlue, true},        {"caption", 12, 57, 58, kSgrBlue, true},
+        {"top border", 1, 3, 3, kSgrBlue, false}, {"top run", 1, 40, 78, kSgrBlue, false},
+        {"title", 1, 5, 38, kSgrBlack, true},     {"bottom run", 22, 24, 38, kSgrBlue, false},
+        {"corner", 22, 78, 78, kSgrBlue, false},  {"credit", 22, 40, 76, kSgrBlack, true},
+        {"caption", 4, 53, 66, kSgrBlue, true},   {"caption", 12, 57, 58, kSgrBlue, true},
         {"footer", 24, 32, 44, kSgrRed, true},
     };
     for (int row = 2; row <= 21; ++row) {
@@ -116,7 +125,8 @@ TEST(Screens, FixedElementsHaveTheirColours) {
         for (int column = span.first; column <= span.last; ++column) {
             const support::Cell& cell = ansi.at(column, span.row);
             if (cell.ch == U' ') continue;
-            const std::string where = std::string(span.what) + " " + std::to_string(column) + "," + std::to_string(span.row);
+            const std::string where = std::string(span.what) + " " + std::to_string(column) + "," +
+                                      std::to_string(span.row);
             EXPECT_EQ(cell.fg, span.fg) << where;
             EXPECT_EQ(cell.bold, span.bold) << where;
             EXPECT_TRUE(IsBlackBackground(cell.bg)) << where;
@@ -129,11 +139,11 @@ struct Extent {
     int row, figure_first, figure_last, lettering_first, lettering_last;
 };
 constexpr Extent kExtents[] = {
-    {4, 10, 17, 49, 71},  {5, 8, 29, 33, 74},  {6, 9, 30, 33, 75},  {7, 9, 30, 33, 74},
-    {8, 10, 29, 33, 76},  {9, 11, 28, 33, 75}, {10, 13, 28, 0, 0},  {11, 12, 24, 0, 0},
-    {12, 12, 23, 0, 0},   {13, 12, 36, 0, 0},  {14, 11, 38, 0, 0},  {15, 11, 38, 0, 0},
-    {16, 10, 38, 0, 0},   {17, 9, 38, 0, 0},   {18, 8, 38, 0, 0},   {19, 8, 38, 0, 0},
-    {20, 8, 35, 0, 0},    {21, 6, 20, 0, 0},   {22, 3, 22, 0, 0},   {23, 1, 23, 0, 0},
+    {4, 10, 17, 49, 71}, {5, 8, 29, 33, 74},  {6, 9, 30, 33, 75}, {7, 9, 30, 33, 74},
+    {8, 10, 29, 33, 76}, {9, 11, 28, 33, 75}, {10, 13, 28, 0, 0}, {11, 12, 24, 0, 0},
+    {12, 12, 23, 0, 0},  {13, 12, 36, 0, 0},  {14, 11, 38, 0, 0}, {15, 11, 38, 0, 0},
+    {16, 10, 38, 0, 0},  {17, 9, 38, 0, 0},   {18, 8, 38, 0, 0},  {19, 8, 38, 0, 0},
+    {20, 8, 35, 0, 0},   {21, 6, 20, 0, 0},   {22, 3, 22, 0, 0},  {23, 1, 23, 0, 0},
 };
 
 TEST(Picture, CellsLieExactlyWithinTheirColumns) {
@@ -145,7 +155,10 @@ TEST(Picture, CellsLieExactlyWithinTheirColumns) {
     for (const Extent& extent : kExtents) {
         int figure_first = 0, figure_last = 0, lettering_first = 0, lettering_last = 0;
         for (int column = 1; column <= 80; ++column) {
-            if (!AnsiPictureCell(static_cast<std::uint8_t>(extent.row), static_cast<std::uint8_t>(column)).visible) continue;
+            if (!AnsiPictureCell(static_cast<std::uint8_t>(extent.row),
+                                 static_cast<std::uint8_t>(column))
+                     .visible)
+                continue;
             int& first = IsLettering(extent.row, column) ? lettering_first : figure_first;
             int& last = IsLettering(extent.row, column) ? lettering_last : figure_last;
             if (first == 0) first = column;
@@ -159,7 +172,8 @@ TEST(Picture, CellsLieExactlyWithinTheirColumns) {
     // Row 4 holds only two pieces of two cells.
     for (int column = 33; column <= 76; ++column) {
         const bool piece = column == 49 || column == 50 || column == 70 || column == 71;
-        EXPECT_EQ(AnsiPictureCell(4, static_cast<std::uint8_t>(column)).visible, piece) << "row 4 column " << column;
+        EXPECT_EQ(AnsiPictureCell(4, static_cast<std::uint8_t>(column)).visible, piece)
+            << "row 4 column " << column;
     }
 }
 
@@ -173,13 +187,16 @@ TEST(Picture, PlainGlyphsStayWithinThePictureColumns) {
         for (int column = 4; column <= 77; ++column) {
             if (plain.at(column, extent.row).ch == U' ') continue;
             const bool in_figure = column >= extent.figure_first + shift && column <= figure_last;
-            const bool in_lettering = extent.lettering_first != 0 && column >= extent.lettering_first &&
+            const bool in_lettering = extent.lettering_first != 0 &&
+                                      column >= extent.lettering_first &&
                                       column <= extent.lettering_last;
-            const bool fixed = (extent.row == 4 && column >= 53 && column <= 66) ||
-                               (extent.row == 12 && (column == 57 || column == 58)) ||
-                               (extent.row >= 15 && extent.row <= 17 && column >= 41 && column <= 75) ||
-                               (extent.row == 22 && column >= 24);
-            EXPECT_TRUE(in_figure || in_lettering || fixed) << "plain cell " << column << "," << extent.row;
+            const bool fixed =
+                (extent.row == 4 && column >= 53 && column <= 66) ||
+                (extent.row == 12 && (column == 57 || column == 58)) ||
+                (extent.row >= 15 && extent.row <= 17 && column >= 41 && column <= 75) ||
+                (extent.row == 22 && column >= 24);
+            EXPECT_TRUE(in_figure || in_lettering || fixed)
+                << "plain cell " << column << "," << extent.row;
         }
     }
 }
@@ -197,16 +214,30 @@ TEST(Picture, DrawsWithTheColoursOfTheScheme) {
             } else {
                 EXPECT_NE(std::string("RWwbgk").find(colour), std::string::npos) << where;
             }
-            if (colour == 'W') { EXPECT_TRUE(row >= 7 && row <= 15) << where; }
-            if (colour == 'w') { EXPECT_TRUE(row >= 11 && row <= 14) << where; }
-            if (colour == 'b') { EXPECT_TRUE(row >= 12 && row <= 15) << where; }
-            if (colour == 'g') { EXPECT_TRUE(row >= 15 && row <= 18 && (glyph == ':' || glyph == '$')) << where; }
-            if (colour == 'x') { EXPECT_TRUE(row == 8 && glyph == '-') << where; }
-            if (row == 23) { EXPECT_EQ(colour, 'R') << where; }
+            if (colour == 'W') {
+                EXPECT_TRUE(row >= 7 && row <= 15) << where;
+            }
+            if (colour == 'w') {
+                EXPECT_TRUE(row >= 11 && row <= 14) << where;
+            }
+            if (colour == 'b') {
+                EXPECT_TRUE(row >= 12 && row <= 15) << where;
+            }
+            if (colour == 'g') {
+                EXPECT_TRUE(row >= 15 && row <= 18 && (glyph == ':' || glyph == '$')) << where;
+            }
+            if (colour == 'x') {
+                EXPECT_TRUE(row == 8 && glyph == '-') << where;
+            }
+            if (row == 23) {
+                EXPECT_EQ(colour, 'R') << where;
+            }
             hidden += colour == 'k';
             red_background += colour == 'x';
             blue += colour == 'w';
-            if (colour == 'k') { EXPECT_EQ(row, 11) << where; }
+            if (colour == 'k') {
+                EXPECT_EQ(row, 11) << where;
+            }
         }
     }
     EXPECT_EQ(hidden, 1);

@@ -12,7 +12,9 @@ std::string Line(const CalendarEntry& entry, int line) {
     return std::string(entry.lines[line], LiteralLength(entry.lines[line]));
 }
 
-std::string Text(const ItemLine& line) { return std::string(line.bytes, line.length); }
+std::string Text(const ItemLine& line) {
+    return std::string(line.bytes, line.length);
+}
 
 std::string Describe(int position) {
     const CalendarEntry& entry = kItemCalendar[position - 1];
@@ -20,7 +22,9 @@ std::string Describe(int position) {
            "][" + Line(entry, 2) + "]";
 }
 
-bool IsBlank(const std::string& line) { return line == std::string(kItemLineLength, ' '); }
+bool IsBlank(const std::string& line) {
+    return line == std::string(kItemLineLength, ' ');
+}
 
 TEST(ItemCalendar, EveryEntryMeetsTheContentRules) {
     std::set<std::string> seen;
@@ -54,11 +58,13 @@ TEST(ItemCalendar, EveryEntryMeetsTheContentRules) {
 TEST(ItemCalendar, PositionsFollowTheLeapYearCalendar) {
     const struct {
         int month, day, position;
-    } cases[] = {{1, 1, 1},   {1, 31, 31},  {2, 1, 32},   {2, 28, 59},   {2, 29, 60},  {3, 1, 61},
-                 {4, 30, 121}, {5, 1, 122}, {6, 30, 182}, {7, 1, 183},   {8, 31, 244}, {9, 1, 245},
-                 {10, 31, 305}, {11, 1, 306}, {11, 30, 335}, {12, 1, 336}, {12, 31, 366}};
+    } cases[] = {{1, 1, 1},    {1, 31, 31},  {2, 1, 32},    {2, 28, 59},  {2, 29, 60},
+                 {3, 1, 61},   {4, 30, 121}, {5, 1, 122},   {6, 30, 182}, {7, 1, 183},
+                 {8, 31, 244}, {9, 1, 245},  {10, 31, 305}, {11, 1, 306}, {11, 30, 335},
+                 {12, 1, 336}, {12, 31, 366}};
     for (const auto& c : cases) {
-        EXPECT_EQ(CalendarPosition(static_cast<std::uint16_t>(c.month), static_cast<std::uint16_t>(c.day)),
+        EXPECT_EQ(CalendarPosition(static_cast<std::uint16_t>(c.month),
+                                   static_cast<std::uint16_t>(c.day)),
                   c.position)
             << c.month << "-" << c.day;
     }
@@ -67,12 +73,13 @@ TEST(ItemCalendar, PositionsFollowTheLeapYearCalendar) {
 TEST(SelectDailyItem, DatesWithoutEntryLeaveTheItemUnchanged) {
     const struct {
         std::uint16_t month, day;
-    } no_entry[] = {{0, 1}, {13, 1}, {1, 0}, {1, 32}, {2, 30}, {2, 31}, {4, 31},
-                    {6, 31}, {9, 31}, {11, 31}, {65535, 1}, {1, 65535}};
+    } no_entry[] = {{0, 1},  {13, 1}, {1, 0},  {1, 32},  {2, 30},    {2, 31},
+                    {4, 31}, {6, 31}, {9, 31}, {11, 31}, {65535, 1}, {1, 65535}};
     for (const auto& date : no_entry) {
         DailyItem item{};
         SelectDailyItem(date.month, CalendarDate{2024, 0, date.day, 0}, item);
-        for (const ItemLine& line : item.lines) EXPECT_EQ(line.length, 0) << date.month << "-" << date.day;
+        for (const ItemLine& line : item.lines)
+            EXPECT_EQ(line.length, 0) << date.month << "-" << date.day;
         // An item already chosen stays as it was.
         SelectDailyItem(3, CalendarDate{2024, 3, 1, 5}, item);
         const std::string before = Text(item.lines[0]);

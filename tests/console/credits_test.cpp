@@ -1,10 +1,11 @@
 // The credits against a recording console: every operation in order, and the final screen.
+#include "console/credits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/credits.h"
 #include "console/recording_console.h"
 
 namespace {
@@ -24,10 +25,18 @@ struct Position {
 };
 
 // Where A and B are drawn in step s (1 to 39) of each phase.
-Position PhaseOneA(int s) { return s == 1 ? Position{1, 1} : s <= 11 ? Position{1, s - 1} : Position{s - 10, 11}; }
-Position PhaseOneB(int s) { return s == 1 ? Position{59, 2} : s <= 11 ? Position{59, s} : Position{70 - s, 12}; }
-Position PhaseTwoA(int s) { return s == 1 ? Position{1, 23} : s <= 10 ? Position{1, 25 - s} : Position{s - 9, 14}; }
-Position PhaseTwoB(int s) { return s == 1 ? Position{63, 24} : s <= 10 ? Position{63, 26 - s} : Position{73 - s, 15}; }
+Position PhaseOneA(int s) {
+    return s == 1 ? Position{1, 1} : s <= 11 ? Position{1, s - 1} : Position{s - 10, 11};
+}
+Position PhaseOneB(int s) {
+    return s == 1 ? Position{59, 2} : s <= 11 ? Position{59, s} : Position{70 - s, 12};
+}
+Position PhaseTwoA(int s) {
+    return s == 1 ? Position{1, 23} : s <= 10 ? Position{1, 25 - s} : Position{s - 9, 14};
+}
+Position PhaseTwoB(int s) {
+    return s == 1 ? Position{63, 24} : s <= 10 ? Position{63, 26 - s} : Position{73 - s, 15};
+}
 
 void ExpectDraw(std::vector<Operation>& ops, Position at, int colour, const std::string& text) {
     ops.push_back(recording::Op("move", at.column, at.row));
@@ -49,10 +58,11 @@ void ExpectPhase(std::vector<Operation>& ops, const Pair& pair, Position (*a_at)
     }
 }
 
-const Pair kPhaseOne = {"Corvathjester ver 1.0", 9, "Programmed  18 Feb 95", 11,
-                        std::string(21, ' '), std::string(21, ' ')};
-const Pair kPhaseTwo = {"By Dunmore K. Vasel", 2, "a.k.a. \"Quorly\"", 10,
-                        std::string(19, ' '), std::string(17, ' ')};
+const Pair kPhaseOne = {"Corvathjester ver 1.0", 9,
+                        "Programmed  18 Feb 95", 11,
+                        std::string(21, ' '),    std::string(21, ' ')};
+const Pair kPhaseTwo = {"By Dunmore K. Vasel", 2, "a.k.a. \"Quorly\"", 10, std::string(19, ' '),
+                        std::string(17, ' ')};
 
 TEST(Credits, OperationsFollowThePathsAndPauses) {
     recording::Reset();
@@ -74,8 +84,9 @@ TEST(Credits, OperationsFollowThePathsAndPauses) {
     const auto& actual = recording::TheConsole().operations;
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(actual[i], expected[i]) << "operation " << i << ": " << actual[i].kind << " "
-                                          << actual[i].a << "," << actual[i].b << " '" << actual[i].text << "'";
+        ASSERT_EQ(actual[i], expected[i])
+            << "operation " << i << ": " << actual[i].kind << " " << actual[i].a << ","
+            << actual[i].b << " '" << actual[i].text << "'";
     }
     int waited = 0;
     for (const auto& op : actual) waited += op.kind == "wait" ? op.a : 0;
@@ -91,9 +102,12 @@ TEST(Credits, FinalPictureAloneRemainsWithTheCursorAfterTheLastLine) {
         std::string text;
         int colour;
     } picture[] = {
-        {11, 30, "Corvathjester ver 1.0", 9}, {12, 30, "Programmed  18 Feb 95", 11},
-        {14, 31, "By Dunmore K. Vasel", 2},   {15, 33, "a.k.a. \"Quorly\"", 10},
-        {20, 31, "Special Thanks to", 15},    {22, 21, "My wife Elswindra for being so patient", 9},
+        {11, 30, "Corvathjester ver 1.0", 9},
+        {12, 30, "Programmed  18 Feb 95", 11},
+        {14, 31, "By Dunmore K. Vasel", 2},
+        {15, 33, "a.k.a. \"Quorly\"", 10},
+        {20, 31, "Special Thanks to", 15},
+        {22, 21, "My wife Elswindra for being so patient", 9},
         {23, 21, "My friends Dorvy and Ruk for the ideas", 9},
         {24, 21, "Tavin Marrowby for being so darn funny", 9},
     };

@@ -9,7 +9,9 @@ Console& TheConsole() {
     return console;
 }
 
-void Reset() { TheConsole() = Console{}; }
+void Reset() {
+    TheConsole() = Console{};
+}
 
 }  // namespace recording
 
@@ -55,6 +57,8 @@ void WriteText(const char* text, std::uint16_t length) {
     }
 }
 
-void WaitMs(std::uint16_t milliseconds) { TheConsole().operations.push_back(recording::Op("wait", milliseconds)); }
+void WaitMs(std::uint16_t milliseconds) {
+    TheConsole().operations.push_back(recording::Op("wait", milliseconds));
+}
 
 void FinishConsole() {}

@@ -22,7 +22,8 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     const auto run = support::RunInTerminal(options);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
-    for (const auto& mismatch : ScreenMismatches(run.screen, kCreditsPicture)) ADD_FAILURE() << mismatch;
+    for (const auto& mismatch : ScreenMismatches(run.screen, kCreditsPicture))
+        ADD_FAILURE() << mismatch;
     EXPECT_EQ(run.screen.cursor_column, 59);
     EXPECT_EQ(run.screen.cursor_row, 24);
     EXPECT_TRUE(run.echo_on_after);
@@ -47,7 +48,8 @@ TEST(CreditsOnTerminal, CtrlCOneSecondInEndsAtTheNextWrite) {
     EXPECT_EQ(run.exit_status, 255);
     EXPECT_LT(run.last_output_ms, 2000) << "the run must end at the next write";
     // The terminal's own output processing may add a CR to the line end.
-    EXPECT_TRUE(std::regex_search(run.output, std::regex("\\^C\r+\n\x1B\\[0m$"))) << "nothing is drawn after ^C";
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("\\^C\r+\n\x1B\\[0m$")))
+        << "nothing is drawn after ^C";
     EXPECT_TRUE(run.echo_on_after);
     EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")).size(), 1873u + 14u);
 }

@@ -68,7 +68,8 @@ TEST(NoticeOnTerminal, FailureDrawsNothingAndRestoresTheTerminal) {
     support::WriteFile(dir.file("CORVATH1.CFG"), "missing\r\nTODAY\r\nfooter\r\n");
     const auto run = support::RunInTerminal(Options(dir.path));
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_TRUE(std::regex_match(run.output, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r+\n")))
+    EXPECT_TRUE(std::regex_match(
+        run.output, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r+\n")))
         << run.output;
     EXPECT_TRUE(run.echo_on_after);
 }
@@ -80,7 +81,10 @@ TEST(NoticeOnTerminal, BackgroundRunDrawsNothingAndDoesNotWait) {
     WriteConfiguration(dir);
     auto options = Options(dir.path);
     // The session leader cannot leave its group, so a child of it does.
-    options.argv = {"perl", "-e", "if (my $pid = fork) { waitpid($pid, 0); exit($? >> 8) } setpgrp(0, 0); exec @ARGV", CORVATH_BINARY};
+    options.argv = {
+        "perl", "-e",
+        "if (my $pid = fork) { waitpid($pid, 0); exit($? >> 8) } setpgrp(0, 0); exec @ARGV",
+        CORVATH_BINARY};
     const auto run = support::RunInTerminal(options);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.output, "");

@@ -19,7 +19,7 @@ using support::WriteFile;
 constexpr char kFooter[] = "Call 555-0100, night and day";
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { mkdir(dir_.file("b").c_str(), 0755); }
 
     support::ProgramRun Run(const std::string& fake_time = "", long file_size_limit = -1) {
@@ -74,7 +74,8 @@ TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {
     Configure("b", "TODAY", kFooter, "corvath1.cfg");
     const auto run = Run("2024-07-04 10:00:00");
     EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(render::ItemFor(7, 4), render::Footer(kFooter)));
+    EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
+              render::Plain(render::ItemFor(7, 4), render::Footer(kFooter)));
 }
 
 // February 29 and March 1 each have their own entry, whether or not the year is a leap year.
@@ -82,16 +83,18 @@ TEST_F(ProgramTest, TheDateOwnsTheEntry) {
     const struct {
         const char* when;
         int month, day;
-    } cases[] = {{"2024-02-29 08:00:00", 2, 29}, {"2023-03-01 08:00:00", 3, 1},
-                 {"2024-03-01 08:00:00", 3, 1},  {"2023-02-28 23:59:00", 2, 28},
+    } cases[] = {{"2024-02-29 08:00:00", 2, 29},  {"2023-03-01 08:00:00", 3, 1},
+                 {"2024-03-01 08:00:00", 3, 1},   {"2023-02-28 23:59:00", 2, 28},
                  {"2025-12-31 12:00:00", 12, 31}, {"2026-01-01 00:01:00", 1, 1}};
     Configure("b");
     for (const auto& c : cases) {
         const auto run = Run(c.when);
         ASSERT_EQ(run.exit_status, 0) << run.standard_error;
         const DailyItem item = render::ItemFor(c.month, c.day);
-        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter))) << c.when;
-        EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), render::Ansi(item, render::Footer(kFooter))) << c.when;
+        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter)))
+            << c.when;
+        EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), render::Ansi(item, render::Footer(kFooter)))
+            << c.when;
     }
     EXPECT_NE(render::Plain(render::ItemFor(2, 29), render::Footer("")),
               render::Plain(render::ItemFor(3, 1), render::Footer("")));
@@ -152,7 +155,8 @@ TEST_F(ProgramTest, FullDiskDuringThePlainFileLeavesTheAnsiFileComplete) {
     const auto run = Run("2024-10-31 20:00:00");
     EXPECT_EQ(run.exit_status, 101);
     EXPECT_EQ(run.standard_output, FailureMessage(101, SitePlainStatement(1)));
-    EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), render::Ansi(render::ItemFor(10, 31), render::Footer(kFooter)));
+    EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")),
+              render::Ansi(render::ItemFor(10, 31), render::Footer(kFooter)));
 }
 
 // A file-size limit cuts the ANSI file inside a statement: what reached the disk is exactly
@@ -165,13 +169,15 @@ TEST_F(ProgramTest, FileSizeLimitLeavesAPrefixOfTheAnsiFile) {
     const long limit = 1000;
     std::size_t written = 0;
     int failing = 0;
-    while (written + statements[static_cast<std::size_t>(failing)].size() <= static_cast<std::size_t>(limit)) {
+    while (written + statements[static_cast<std::size_t>(failing)].size() <=
+           static_cast<std::size_t>(limit)) {
         written += statements[static_cast<std::size_t>(failing++)].size();
     }
     const auto run = Run("2024-06-01 12:00:00", limit);
     EXPECT_EQ(run.term_signal, 0);
     EXPECT_EQ(run.exit_status, 101);
-    EXPECT_EQ(run.standard_output, FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
+    EXPECT_EQ(run.standard_output,
+              FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), full.substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "earlier day");
 }

@@ -24,13 +24,17 @@ struct Text {
 };
 
 // Every listed text in its cells and colour, and every other cell of the screen blank.
-inline std::vector<std::string> ScreenMismatches(const support::Screen& screen, const std::vector<Text>& texts) {
+inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
+                                                 const std::vector<Text>& texts) {
     std::vector<std::string> mismatches;
     std::vector<std::string> want(25, std::string(80, ' '));
-    for (const Text& t : texts) want[static_cast<std::size_t>(t.row - 1)].replace(static_cast<std::size_t>(t.column - 1), t.text.size(), t.text);
+    for (const Text& t : texts)
+        want[static_cast<std::size_t>(t.row - 1)].replace(static_cast<std::size_t>(t.column - 1),
+                                                          t.text.size(), t.text);
     for (int row = 1; row <= 25; ++row) {
         if (screen.row_text(row) != want[static_cast<std::size_t>(row - 1)]) {
-            mismatches.push_back("row " + std::to_string(row) + " is '" + screen.row_text(row) + "'");
+            mismatches.push_back("row " + std::to_string(row) + " is '" + screen.row_text(row) +
+                                 "'");
         }
     }
     for (const Text& t : texts) {
@@ -72,7 +76,8 @@ inline long long NowMs() {
         .count();
 }
 
-const std::vector<Text> kNotice = {{31, 12, "CONFIGURATION FILE", 12}, {33, 13, "MISSING OR BAD", 12}};
+const std::vector<Text> kNotice = {{31, 12, "CONFIGURATION FILE", 12},
+                                   {33, 13, "MISSING OR BAD", 12}};
 
 const std::vector<Text> kCreditsPicture = {
     {30, 11, "Corvathjester ver 1.0", 9},

@@ -1,4 +1,6 @@
 // The failure message, the check-site locations and the error numbers behind them.
+#include "run/check_io.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "host/posix/error_numbers.h"
-#include "run/check_io.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::string Location(CheckSite site) {
 }
 
 TEST(FailureMessage, CodeHasThreeDigitsAndMessageEndsWithCrLf) {
-    for (const auto& [code, digits] : {std::pair{3, "003"}, {42, "042"}, {101, "101"}, {255, "255"}}) {
+    for (const auto& [code, digits] :
+         {std::pair{3, "003"}, {42, "042"}, {101, "101"}, {255, "255"}}) {
         const std::string expected =
             std::string("Runtime error ") + digits + " at " + Location(kSiteAnsiCreate) + ".\r\n";
         EXPECT_EQ(Message(static_cast<IoResult>(code), kSiteAnsiCreate), expected);
@@ -48,10 +50,10 @@ TEST(CheckSites, EverySiteHasItsOwnWellFormedLocation) {
 
 TEST(ErrorNumbers, MapToTheCodesSysopsKnow) {
     const std::pair<int, int> table[] = {
-        {ENOENT, 3},   {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3},   {EMFILE, 4},
-        {ENFILE, 4},   {EACCES, 5},  {EPERM, 5},        {EISDIR, 5},  {ETXTBSY, 5},
-        {EBADF, 6},    {ENOSPC, 101}, {EDQUOT, 101},    {EFBIG, 101}, {EROFS, 150},
-        {ENXIO, 152},  {ENODEV, 152}, {EIO, 162},       {EINVAL, 162}, {ENOMEM, 162},
+        {ENOENT, 3},  {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {ELOOP, 3},    {EMFILE, 4},
+        {ENFILE, 4},  {EACCES, 5},   {EPERM, 5},        {EISDIR, 5},   {ETXTBSY, 5},
+        {EBADF, 6},   {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101},  {EROFS, 150},
+        {ENXIO, 152}, {ENODEV, 152}, {EIO, 162},        {EINVAL, 162}, {ENOMEM, 162},
     };
     for (const auto& [error_number, code] : table) {
         EXPECT_EQ(ErrorCodeFromErrno(error_number), code) << "errno " << error_number;

@@ -1,12 +1,12 @@
 // The configuration reader against real files holding exact byte strings.
+#include "run/configuration.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
-
-#include "run/configuration.h"
 
 namespace {
 
@@ -16,10 +16,12 @@ struct ReaderCase {
     std::string dir, base, footer;
 };
 
-std::string Text(const auto& value) { return std::string(value.bytes, value.length); }
+std::string Text(const auto& value) {
+    return std::string(value.bytes, value.length);
+}
 
 class ConfigFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/corvath-config-XXXXXX";
         directory_ = mkdtemp(pattern);
@@ -29,9 +31,7 @@ protected:
         unlink(path_.c_str());
         rmdir(directory_.c_str());
     }
-    void Write(const std::string& bytes) {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
     Configuration Read() {
         ConfigFile config{};
         EXPECT_TRUE(ConfigExists(config, path_.c_str()));
@@ -55,8 +55,12 @@ const ReaderCase kCases[] = {
     {"over_bound_name", "d\r\nTWELVECHARSX\r\nF\r\n", "d", "TWELVECH", "F"},
     {"at_bound_name", "d\r\nEIGHTCHR\r\nF\r\n", "d", "EIGHTCHR", "F"},
     {"under_bound_name", "d\r\nABC\r\nF\r\n", "d", "ABC", "F"},
-    {"over_bound_footer", "d\r\nn\r\n" + std::string(260, 'f') + "\r\n", "d", "n", std::string(255, 'f')},
-    {"eof_byte_in_name", "d\r\nTO\x1A" "DAY\r\nF\r\n", "d", "TO", ""},
+    {"over_bound_footer", "d\r\nn\r\n" + std::string(260, 'f') + "\r\n", "d", "n",
+     std::string(255, 'f')},
+    {"eof_byte_in_name",
+     "d\r\nTO\x1A"
+     "DAY\r\nF\r\n",
+     "d", "TO", ""},
     {"eof_byte_in_skipped_rest", "d\r\nTWELVECH\x1AXX\r\nF\r\n", "d", "TWELVECH", ""},
     {"eof_byte_after_third_line", "d\r\nn\r\nf\r\n\x1A", "d", "n", "f"},
     {"cr_cr_is_empty_line", "d\r\rn\r\nf\r\n", "d", "", "n"},
@@ -110,7 +114,9 @@ TEST_F(ConfigFileTest, DirectoryOfThatNameIsNotPresent) {
 
 // Once the end-of-file byte is reached, every read yields nothing and stays there.
 TEST_F(ConfigFileTest, ReadsAfterEndOfFileByteStayEmpty) {
-    Write("ab\x1A" "cd\r\nef\r\n");
+    Write(
+        "ab\x1A"
+        "cd\r\nef\r\n");
     ConfigFile config{};
     ASSERT_TRUE(ConfigExists(config, path_.c_str()));
     BoundedText<255> value{};

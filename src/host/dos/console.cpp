@@ -72,7 +72,7 @@ void DiscardKeystrokes() {
 
 void ActOnBreak() {
     if (DosBreakRecorded() == 0) return;
-    //DiscardKeystrokes();
+    DiscardKeystrokes();
     Put('^');
     Put('C');
     NewLine();

@@ -26,7 +26,9 @@ volatile sig_atomic_t break_requested = 0;
 volatile sig_atomic_t drew = 0;
 
 // Headless, every operation returns before it builds anything to send.
-bool Headless() { return terminal_fd < 0; }
+bool Headless() {
+    return terminal_fd < 0;
+}
 
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
@@ -38,7 +40,9 @@ void Send(const std::string& bytes) {
     WriteAll(terminal_fd, bytes.data(), bytes.size());
 }
 
-void RecordBreak(int) { break_requested = 1; }
+void RecordBreak(int) {
+    break_requested = 1;
+}
 
 // A fatal signal: leave the terminal usable, then die of that same signal.
 void RestoreAndDie(int signal_number) {
@@ -108,7 +112,9 @@ void InitConsole() {
     }
 }
 
-void ClearConsole() { Send("\x1B[2J\x1B[H"); }
+void ClearConsole() {
+    Send("\x1B[2J\x1B[H");
+}
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
     if (Headless()) return;
@@ -141,4 +147,6 @@ void WaitMs(std::uint16_t milliseconds) {
     }
 }
 
-void FinishConsole() { ActOnBreak(); }
+void FinishConsole() {
+    ActOnBreak();
+}

@@ -22,7 +22,9 @@ std::string HostPath(const char* path, std::uint16_t length) {
 
 namespace {
 
-IoResult Failure() { return ErrorCodeFromErrno(errno); }
+IoResult Failure() {
+    return ErrorCodeFromErrno(errno);
+}
 
 // Files copied from DOS media often arrive in lower case: a bare name with no exact match
 // in the current directory takes the first entry that matches regardless of case.
@@ -77,7 +79,8 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
 
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
     const std::string host_path = HostPath(path, length);
-    const int fd = open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd =
+        open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) return Failure();
     *handle = fd;
     return kIoSuccess;
