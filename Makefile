@@ -50,4 +50,4 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench demo/bulletins
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-dos demo/bulletins
