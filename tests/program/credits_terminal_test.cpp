@@ -32,10 +32,13 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     EXPECT_GE(duration, 6750) << "the final 4 s wait comes after the last write";
     EXPECT_GE(run.last_output_ms, 10750);
     EXPECT_LE(run.last_output_ms, 12500);
-    // Both files were complete before the first byte reached the terminal.
+    // Both files were complete before the first byte reached the terminal: the credits'
+    // clear is the first thing drawn, and the plain file was last written before it (give or
+    // take the coarse file clock and the harness's own start).
+    EXPECT_TRUE(run.output.starts_with("\x1B[2J")) << "something reached the terminal before the credits";
     const std::string plain = support::ReadFile(dir.file("b/TODAY.ASC"));
     EXPECT_EQ(plain.size(), 1873u + 14u);
-    EXPECT_LE(ModifiedMs(dir.file("b/TODAY.ASC")), started + run.first_output_ms + 1);
+    EXPECT_LE(ModifiedMs(dir.file("b/TODAY.ASC")), started + run.first_output_ms + 500);
 }
 
 TEST(CreditsOnTerminal, CtrlCOneSecondInEndsAtTheNextWrite) {
