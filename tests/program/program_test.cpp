@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <string>
 
 #include "bulletin/render.h"
+#include "calendar/item_calendar.h"
 #include "run/check_io.h"
 #include "support/program_run.h"
 
@@ -79,25 +81,51 @@ TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {
 }
 
 // February 29 and March 1 each have their own entry, whether or not the year is a leap year.
+// The entry at a calendar position, straight from the table.
+DailyItem EntryAt(int position) {
+    const CalendarEntry& entry = kItemCalendar[position - 1];
+    return render::Item(entry.lines[0], entry.lines[1], entry.lines[2]);
+}
+
+// February 29 and March 1 each have their own entry, whether or not the year is a leap year.
 TEST_F(ProgramTest, TheDateOwnsTheEntry) {
     const struct {
         const char* when;
-        int month, day;
-    } cases[] = {{"2024-02-29 08:00:00", 2, 29},  {"2023-03-01 08:00:00", 3, 1},
-                 {"2024-03-01 08:00:00", 3, 1},   {"2023-02-28 23:59:00", 2, 28},
-                 {"2025-12-31 12:00:00", 12, 31}, {"2026-01-01 00:01:00", 1, 1}};
+        int position;
+    } cases[] = {{"2024-02-29 08:00:00", 60}, {"2023-03-01 08:00:00", 61},
+                 {"2024-03-01 08:00:00", 61}, {"2023-02-28 23:59:00", 59},
+                 {"2025-12-31 12:00:00", 366}, {"2026-01-01 00:01:00", 1}};
     Configure("b");
     for (const auto& c : cases) {
         const auto run = Run(c.when);
         ASSERT_EQ(run.exit_status, 0) << run.standard_error;
-        const DailyItem item = render::ItemFor(c.month, c.day);
+        const DailyItem item = EntryAt(c.position);
         EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter)))
             << c.when;
         EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), render::Ansi(item, render::Footer(kFooter)))
             << c.when;
     }
-    EXPECT_NE(render::Plain(render::ItemFor(2, 29), render::Footer("")),
-              render::Plain(render::ItemFor(3, 1), render::Footer("")));
+}
+
+// The date is the local one. Twenty-eight hours apart, two zones never share a date.
+TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
+    Configure("b");
+    for (const char* zone : {"UTC+14", "UTC-14"}) {
+        support::ProgramRunOptions options;
+        options.argv = {CORVATH_BINARY};
+        options.working_directory = dir_.path;
+        options.extra_environment = {std::string("TZ=") + zone};
+        ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+        setenv("TZ", zone, 1);
+        tzset();
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const DailyItem item = render::ItemFor(local.tm_mon + 1, local.tm_mday);
+        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter))) << zone;
+    }
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(ProgramTest, TwoRunsOnOneDayGiveIdenticalFilesAndPrintNothing) {
@@ -106,6 +134,8 @@ TEST_F(ProgramTest, TwoRunsOnOneDayGiveIdenticalFilesAndPrintNothing) {
     const std::string ansi = ReadFile(Path("b/TODAY.ANS")), plain = ReadFile(Path("b/TODAY.ASC"));
     const auto second = Run("2024-05-05 23:00:00");
     EXPECT_EQ(first.standard_output + second.standard_output, "");
+    // Without a terminal nothing waits: a scheduled run is over in milliseconds.
+    EXPECT_LT(second.elapsed_ms, 1500);
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), ansi);
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), plain);
 }
@@ -180,6 +210,60 @@ TEST_F(ProgramTest, FileSizeLimitLeavesAPrefixOfTheAnsiFile) {
               FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), full.substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "earlier day");
+}
+
+// A FIFO nobody reads in place of a bulletin file must not hang a scheduled run.
+TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
+    Configure("b");
+    ASSERT_EQ(mkfifo(Path("b/TODAY.ANS").c_str(), 0644), 0);
+    const auto run = Run();
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_status, 152);
+    EXPECT_EQ(run.standard_output, FailureMessage(152, kSiteAnsiCreate));
+    EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
+}
+
+// No file can be named with a NUL byte; cutting the name there would write elsewhere.
+TEST_F(ProgramTest, NulByteInTheNameIsNoPath) {
+    WriteFile(Path("CORVATH1.CFG"), std::string("b\r\nTO\0DAY\r\nfooter\r\n", 20));
+    const auto run = Run();
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.standard_output, FailureMessage(3, kSiteAnsiCreate));
+    EXPECT_FALSE(FileExists(Path("b/TO.ANS")));
+    EXPECT_FALSE(FileExists(Path("b/TO")));
+}
+
+TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
+    mkdir(Path("exact").c_str(), 0755);
+    mkdir(Path("lower").c_str(), 0755);
+    mkdir(Path("mixed").c_str(), 0755);
+    Configure("lower", "TODAY", kFooter, "corvath1.cfg");
+    Configure("mixed", "TODAY", kFooter, "Corvath1.Cfg");
+    // Of two case variants the first in byte order is taken, whatever the directory order.
+    EXPECT_EQ(Run().exit_status, 0);
+    EXPECT_TRUE(FileExists(Path("mixed/TODAY.ANS")));
+    EXPECT_FALSE(FileExists(Path("lower/TODAY.ANS")));
+    // A link with the exact name, to a regular file, is that file.
+    WriteFile(Path("real.cfg"), "exact\r\nTODAY\r\nfooter\r\n");
+    ASSERT_EQ(symlink("real.cfg", Path("CORVATH1.CFG").c_str()), 0);
+    EXPECT_EQ(Run().exit_status, 0);
+    EXPECT_TRUE(FileExists(Path("exact/TODAY.ANS")));
+    // A dangling link with the exact name is no file, and no variant stands in for it.
+    unlink(Path("real.cfg").c_str());
+    unlink(Path("mixed/TODAY.ANS").c_str());
+    EXPECT_EQ(Run().exit_status, 0);
+    EXPECT_FALSE(FileExists(Path("mixed/TODAY.ANS")));
+}
+
+// A failure message sent to a reader that is gone still ends the run with the error code.
+TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
+    Configure("nowhere");
+    support::ProgramRunOptions options;
+    options.argv = {"/bin/bash", "-c",
+                    std::string("(sleep 0.3; exec ") + CORVATH_BINARY + ") | true; echo \"${PIPESTATUS[0]}\""};
+    options.working_directory = dir_.path;
+    const auto run = support::RunProgram(options);
+    EXPECT_EQ(run.standard_output, "3\n");
 }
 
 }  // namespace

@@ -26,21 +26,24 @@ IoResult Failure() {
     return ErrorCodeFromErrno(errno);
 }
 
-// Files copied from DOS media often arrive in lower case: a bare name with no exact match
-// in the current directory takes the first entry that matches regardless of case.
+// A NUL byte would end the path early and name another file: no file can have that name.
+bool Nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
+
+// Files copied from DOS media often arrive in lower case. Only when no entry has the exact
+// name is a bare name matched regardless of case; of several such entries the first in
+// byte order wins, so the choice does not depend on the directory's order.
 std::string CaseInsensitiveMatch(const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
+    struct stat status;
+    if (name.find('/') != std::string::npos || lstat(name.c_str(), &status) == 0) return name;
     DIR* directory = opendir(".");
     if (directory == nullptr) return name;
-    std::string match = name;
+    std::string match;
     while (const dirent* entry = readdir(directory)) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-            match = entry->d_name;
-            break;
-        }
+        if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
+        if (match.empty() || std::string(entry->d_name) < match) match = entry->d_name;
     }
     closedir(directory);
-    return match;
+    return match.empty() ? name : match;
 }
 
 int OpenForReading(const std::string& path) {
@@ -52,6 +55,7 @@ int OpenForReading(const std::string& path) {
 
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
     const std::string host_path = HostPath(path, length);
+    if (!Nameable(host_path)) return 3;
     int fd = OpenForReading(host_path);
     if (fd < 0 && errno == ENOENT) fd = OpenForReading(CaseInsensitiveMatch(host_path));
     if (fd < 0) return Failure();
@@ -79,9 +83,13 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
 
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
     const std::string host_path = HostPath(path, length);
-    const int fd =
-        open(host_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (!Nameable(host_path)) return 3;
+    // Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
+    // hanging a scheduled run; writes then block as usual.
+    const int fd = open(host_path.c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return Failure();
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *handle = fd;
     return kIoSuccess;
 }
