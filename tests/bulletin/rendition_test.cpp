@@ -134,6 +134,21 @@ TEST(Renditions, EmptyDailyItemShortensTheSlotRows) {
     EXPECT_EQ(ansi[20], "  \x1B[34m\xB3\r\n");
 }
 
+// A one-line item: the two slots below it hold 35 blanks each, and the frame stays whole.
+TEST(Renditions, OneLineItemKeepsItsBlankSlots) {
+    const std::string blank(35, ' ');
+    const DailyItem one_line = render::Item("Your goldfish is named Baud.       ", blank, blank);
+    const auto ansi = render::AnsiStatements(one_line, render::Footer(kFooter));
+    EXPECT_EQ(ansi[22], blank);
+    EXPECT_EQ(ansi[25], blank);
+    EXPECT_EQ(ansi[21].substr(ansi[21].size() - 9), "  \x1B[0;36m");
+    const auto rows = Rows(render::Plain(one_line, render::Footer(kFooter)));
+    for (std::size_t row : {15u, 16u}) {
+        EXPECT_EQ(rows[row].size(), 78u);
+        EXPECT_EQ(rows[row].substr(38), std::string(39, ' ') + "\xB3") << "row " << row + 1;
+    }
+}
+
 // A single statement must hold the longest row: no byte may be lost to the buffer's bound.
 TEST(Renditions, LongestFooterIsWrittenWhole) {
     const std::string footer(255, 'Z');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <regex>
 #include <thread>
 
@@ -12,6 +13,13 @@
 namespace {
 
 using namespace terminal_tests;
+
+std::tm LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
 
 TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     support::TempDir dir;
@@ -35,9 +43,13 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     // Both files were complete before the first byte reached the terminal: the credits'
     // clear is the first thing drawn, and the plain file was last written before it (give or
     // take the coarse file clock and the harness's own start).
-    EXPECT_TRUE(run.output.starts_with("\x1B[2J")) << "something reached the terminal before the credits";
-    const std::string plain = support::ReadFile(dir.file("b/TODAY.ASC"));
-    EXPECT_EQ(plain.size(), 1873u + 14u);
+    EXPECT_TRUE(run.output.starts_with("\x1B[2J"))
+        << "something reached the terminal before the credits";
+    const DailyItem item = render::ItemFor(LocalToday().tm_mon + 1, LocalToday().tm_mday);
+    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
+              render::Ansi(item, render::Footer("Open all night")));
+    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
+              render::Plain(item, render::Footer("Open all night")));
     EXPECT_LE(ModifiedMs(dir.file("b/TODAY.ASC")), started + run.first_output_ms + 500);
 }
 

@@ -92,8 +92,8 @@ TEST_F(ProgramTest, TheDateOwnsTheEntry) {
     const struct {
         const char* when;
         int position;
-    } cases[] = {{"2024-02-29 08:00:00", 60}, {"2023-03-01 08:00:00", 61},
-                 {"2024-03-01 08:00:00", 61}, {"2023-02-28 23:59:00", 59},
+    } cases[] = {{"2024-02-29 08:00:00", 60},  {"2023-03-01 08:00:00", 61},
+                 {"2024-03-01 08:00:00", 61},  {"2023-02-28 23:59:00", 59},
                  {"2025-12-31 12:00:00", 366}, {"2026-01-01 00:01:00", 1}};
     Configure("b");
     for (const auto& c : cases) {
@@ -122,7 +122,8 @@ TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
         std::tm local{};
         localtime_r(&now, &local);
         const DailyItem item = render::ItemFor(local.tm_mon + 1, local.tm_mday);
-        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter))) << zone;
+        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter)))
+            << zone;
     }
     unsetenv("TZ");
     tzset();
@@ -259,8 +260,9 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
 TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
     Configure("nowhere");
     support::ProgramRunOptions options;
-    options.argv = {"/bin/bash", "-c",
-                    std::string("(sleep 0.3; exec ") + CORVATH_BINARY + ") | true; echo \"${PIPESTATUS[0]}\""};
+    options.argv = {
+        "/bin/bash", "-c",
+        std::string("(sleep 0.3; exec ") + CORVATH_BINARY + ") | true; echo \"${PIPESTATUS[0]}\""};
     options.working_directory = dir_.path;
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.standard_output, "3\n");

@@ -27,7 +27,9 @@ IoResult Failure() {
 }
 
 // A NUL byte would end the path early and name another file: no file can have that name.
-bool Nameable(const std::string& path) { return path.find('\0') == std::string::npos; }
+bool Nameable(const std::string& path) {
+    return path.find('\0') == std::string::npos;
+}
 
 // Files copied from DOS media often arrive in lower case. Only when no entry has the exact
 // name is a bare name matched regardless of case; of several such entries the first in

@@ -1,0 +1,56 @@
+// A configuration read that fails ends the run at its own check site, with the error code,
+// before any bulletin file is touched.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "run/check_io.h"
+#include "run/run_sequence.h"
+
+namespace failing_files {
+extern std::string content;
+extern std::size_t fail_at;
+extern IoResult failure;
+}  // namespace failing_files
+
+namespace {
+
+std::string Expected(IoResult code, CheckSite site) {
+    char message[kFailureMessageLength];
+    FormatFailureMessage(code, site, message);
+    // Standard output goes to the death test's error stream, where it is matched whole.
+    std::string pattern = "^";
+    for (char c : std::string(message, kFailureMessageLength - 2)) {
+        if (c == '.') pattern += "\\";
+        pattern += c;
+    }
+    return pattern + "\r\n$";
+}
+
+TEST(ConfigurationReadFailure, EndsTheRunAtTheReadThatFailed) {
+    const std::string config = "bulletins\r\nTODAY\r\nOpen all night\r\n";
+    const struct {
+        std::size_t fail_at;
+        IoResult code;
+        CheckSite site;
+    } cases[] = {
+        {0, 5, kSiteReadBulletinDir},   {4, 162, kSiteReadBulletinDir},
+        {12, 6, kSiteReadBulletinName}, {16, 150, kSiteReadBulletinName},
+        {20, 152, kSiteReadFooterText}, {config.size() - 1, 162, kSiteReadFooterText},
+    };
+    for (const auto& c : cases) {
+        failing_files::content = config;
+        failing_files::fail_at = c.fail_at;
+        failing_files::failure = c.code;
+        EXPECT_EXIT(
+            {
+                dup2(STDERR_FILENO, STDOUT_FILENO);
+                RunSequence();
+            },
+            ::testing::ExitedWithCode(c.code), Expected(c.code, c.site))
+            << "failing at byte " << c.fail_at;
+    }
+}
+
+}  // namespace
