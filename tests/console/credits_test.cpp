@@ -1,5 +1,6 @@
 // The credits against a recording console: every operation in order, and the final screen.
 #include "console/credits.h"
+#include "console/credits_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,25 +98,11 @@ TEST(Credits, FinalPictureAloneRemainsWithTheCursorAfterTheLastLine) {
     recording::Reset();
     ShowCredits();
     const auto& console = recording::TheConsole();
-    const struct {
-        int row, column;
-        std::string text;
-        int colour;
-    } picture[] = {
-        {11, 30, "Corvathjester ver 1.0", 9},
-        {12, 30, "Programmed  18 Feb 95", 11},
-        {14, 31, "By Dunmore K. Vasel", 2},
-        {15, 33, "a.k.a. \"Quorly\"", 10},
-        {20, 31, "Special Thanks to", 15},
-        {22, 21, "My wife Elswindra for being so patient", 9},
-        {23, 21, "My friends Dorvy and Ruk for the ideas", 9},
-        {24, 21, "Tavin Marrowby for being so darn funny", 9},
-    };
     std::vector<std::string> want(25, std::string(80, ' '));
-    for (const auto& line : picture) {
+    for (const ScreenText& line : kCreditsPicture) {
         want[line.row - 1].replace(line.column - 1, line.text.size(), line.text);
         for (std::size_t i = 0; i < line.text.size(); ++i) {
-            EXPECT_EQ(console.screen[line.row - 1][line.column - 1 + i].colour, line.colour)
+            EXPECT_EQ(console.screen[line.row - 1][line.column - 1 + i].colour, line.pc_colour)
                 << line.text;
         }
     }

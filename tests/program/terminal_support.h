@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/credits_picture.h"
 #include "support/program_run.h"
 #include "support/terminal.h"
 
@@ -17,11 +18,7 @@ inline int PaletteIndex(int pc_colour) {
     return kAnsiOrder[pc_colour & 7] + (pc_colour >= 8 ? 8 : 0);
 }
 
-struct Text {
-    int column, row;
-    std::string text;
-    int pc_colour;
-};
+using Text = ScreenText;
 
 // Every listed text in its cells and colour, and every other cell of the screen blank.
 inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
@@ -79,15 +76,5 @@ inline long long NowMs() {
 const std::vector<Text> kNotice = {{31, 12, "CONFIGURATION FILE", 12},
                                    {33, 13, "MISSING OR BAD", 12}};
 
-const std::vector<Text> kCreditsPicture = {
-    {30, 11, "Corvathjester ver 1.0", 9},
-    {30, 12, "Programmed  18 Feb 95", 11},
-    {31, 14, "By Dunmore K. Vasel", 2},
-    {33, 15, "a.k.a. \"Quorly\"", 10},
-    {31, 20, "Special Thanks to", 15},
-    {21, 22, "My wife Elswindra for being so patient", 9},
-    {21, 23, "My friends Dorvy and Ruk for the ideas", 9},
-    {21, 24, "Tavin Marrowby for being so darn funny", 9},
-};
 
 }  // namespace terminal_tests
