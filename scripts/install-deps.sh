@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -eu
 packages="cmake make g++ g++-multilib libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-pkg-config faketime man-db ansilove dosbox valgrind time"
+pkg-config faketime man-db ansilove dosbox valgrind time strace"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <regex>
 #include <string>
 
 #include "bulletin/render.h"
@@ -81,6 +82,13 @@ TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {
 }
 
 // February 29 and March 1 each have their own entry, whether or not the year is a leap year.
+std::tm LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 // The entry at a calendar position, straight from the table.
 DailyItem EntryAt(int position) {
     const CalendarEntry& entry = kItemCalendar[position - 1];
@@ -266,6 +274,39 @@ TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
     options.working_directory = dir_.path;
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.standard_output, "3\n");
+}
+
+// Each write statement reaches the system as one write call of exactly its bytes, so a
+// failure leaves the statements before it whole on disk.
+TEST_F(ProgramTest, EveryStatementIsOneWriteCall) {
+    Configure("b");
+    support::ProgramRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    options.prefix = {
+        "strace", "-qq", "-e", "trace=openat,write,close", "-o", dir_.file("trace.txt")};
+    options.working_directory = dir_.path;
+    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+    const std::string trace = ReadFile(Path("trace.txt"));
+    const DailyItem item = render::ItemFor(LocalToday().tm_mon + 1, LocalToday().tm_mday);
+    for (const auto& [name, statements] :
+         {std::pair{"TODAY.ANS", render::AnsiStatements(item, render::Footer(kFooter))},
+          {"TODAY.ASC", render::PlainStatements(item, render::Footer(kFooter))}}) {
+        std::smatch opened;
+        ASSERT_TRUE(std::regex_search(trace, opened,
+                                      std::regex(std::string("\"b/") + name + "\".*= (\\d+)")))
+            << name;
+        const std::string fd = opened[1];
+        std::vector<std::size_t> sizes;
+        const std::regex call("(write|close)\\(" + fd + "[,)](?:.*, (\\d+)\\))?");
+        for (auto it = std::sregex_iterator(opened[0].second, trace.cend(), call);
+             it != std::sregex_iterator(); ++it) {
+            if ((*it)[1] == "close") break;
+            sizes.push_back(std::stoul((*it)[2]));
+        }
+        ASSERT_EQ(sizes.size(), statements.size()) << name;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            EXPECT_EQ(sizes[i], statements[i].size()) << name << " statement " << i + 1;
+    }
 }
 
 }  // namespace
