@@ -14,13 +14,22 @@ void AppendInsertion(Statement& statement, std::uint8_t source, const BulletinCo
     }
 }
 
+// The compiled bytes of statement n.
+struct FixedBytes {
+    const char* bytes;
+    std::uint16_t length;
+};
+
+FixedBytes FixedBytesOf(const RenditionView& rendition, std::uint8_t n) {
+    return {rendition.bytes + rendition.start[n - 1],
+            static_cast<std::uint16_t>(rendition.start[n] - rendition.start[n - 1])};
+}
+
 }  // namespace
 
 void BuildRenditionStatement(const RenditionView& rendition, std::uint8_t n,
                              const BulletinContent& content, Statement& statement) {
-    const char* fixed = rendition.bytes + rendition.start[n - 1];
-    const std::uint16_t length =
-        static_cast<std::uint16_t>(rendition.start[n] - rendition.start[n - 1]);
+    const auto [fixed, length] = FixedBytesOf(rendition, n);
     const Insertion insertion = rendition.insertions[n - 1];
     statement.length = 0;
     AppendText(statement, fixed, insertion.source == kInsertNothing ? length : insertion.at);
@@ -36,12 +45,9 @@ void WriteRendition(const FileObject& file, const RenditionView& rendition,
         const CheckSite site = static_cast<CheckSite>(first_statement_site + n - 1);
         if (rendition.insertions[n - 1].source == kInsertNothing) {
             // A fixed statement goes out straight from the compiled bytes.
-            const std::uint16_t length =
-                static_cast<std::uint16_t>(rendition.start[n] - rendition.start[n - 1]);
-            CheckIo(HostWrite(file.handle,
-                              reinterpret_cast<const std::uint8_t*>(rendition.bytes +
-                                                                    rendition.start[n - 1]),
-                              length),
+            const FixedBytes fixed = FixedBytesOf(rendition, n);
+            CheckIo(HostWrite(file.handle, reinterpret_cast<const std::uint8_t*>(fixed.bytes),
+                              fixed.length),
                     site);
             continue;
         }

@@ -1,5 +1,7 @@
 #include "bulletin/render.h"
 
+#include <ctime>
+
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
 #include "run/check_sites.h"
@@ -65,6 +67,13 @@ DailyItem ItemFor(int month, int day) {
                                static_cast<std::uint16_t>(day), 0};
     SelectDailyItem(date.month, date, item);
     return item;
+}
+
+DailyItem ItemForToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ItemFor(local.tm_mon + 1, local.tm_mday);
 }
 
 }  // namespace render

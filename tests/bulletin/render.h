@@ -16,5 +16,7 @@ std::string Ansi(const DailyItem& item, const FooterTextValue& footer);
 std::string Plain(const DailyItem& item, const FooterTextValue& footer);
 // The entry the calendar holds for a date.
 DailyItem ItemFor(int month, int day);
+// The entry for today's date in the local time zone, as the program reads the clock.
+DailyItem ItemForToday();
 
 }  // namespace render

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <regex>
 #include <thread>
 
@@ -13,13 +12,6 @@
 namespace {
 
 using namespace terminal_tests;
-
-std::tm LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     support::TempDir dir;
@@ -45,7 +37,7 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     // take the coarse file clock and the harness's own start).
     EXPECT_TRUE(run.output.starts_with("\x1B[2J"))
         << "something reached the terminal before the credits";
-    const DailyItem item = render::ItemFor(LocalToday().tm_mon + 1, LocalToday().tm_mday);
+    const DailyItem item = render::ItemForToday();
     EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
               render::Ansi(item, render::Footer("Open all night")));
     EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),

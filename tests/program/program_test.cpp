@@ -82,13 +82,6 @@ TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {
 }
 
 // February 29 and March 1 each have their own entry, whether or not the year is a leap year.
-std::tm LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 // The entry at a calendar position, straight from the table.
 DailyItem EntryAt(int position) {
     const CalendarEntry& entry = kItemCalendar[position - 1];
@@ -126,10 +119,7 @@ TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
         ASSERT_EQ(support::RunProgram(options).exit_status, 0);
         setenv("TZ", zone, 1);
         tzset();
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        const DailyItem item = render::ItemFor(local.tm_mon + 1, local.tm_mday);
+        const DailyItem item = render::ItemForToday();
         EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter)))
             << zone;
     }
@@ -287,7 +277,7 @@ TEST_F(ProgramTest, EveryStatementIsOneWriteCall) {
     options.working_directory = dir_.path;
     ASSERT_EQ(support::RunProgram(options).exit_status, 0);
     const std::string trace = ReadFile(Path("trace.txt"));
-    const DailyItem item = render::ItemFor(LocalToday().tm_mon + 1, LocalToday().tm_mday);
+    const DailyItem item = render::ItemForToday();
     for (const auto& [name, statements] :
          {std::pair{"TODAY.ANS", render::AnsiStatements(item, render::Footer(kFooter))},
           {"TODAY.ASC", render::PlainStatements(item, render::Footer(kFooter))}}) {

@@ -34,7 +34,7 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
 void Send(const std::string& bytes) {
-    if (terminal_fd < 0) return;
+    if (Headless()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
     WriteAll(terminal_fd, bytes.data(), bytes.size());
@@ -83,12 +83,11 @@ int ForegroundCode(std::uint8_t colour) {
 }  // namespace
 
 void RestoreTerminal() {
-    if (terminal_fd < 0) return;
+    if (Headless()) return;
     if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     static const char kReset[] = "\x1B[0m";
-    if (drew && write(terminal_fd, kReset, sizeof kReset - 1) < 0) {
-        // Nothing more can be done for a terminal that is gone.
-    }
+    // Nothing more can be done for a terminal that is gone.
+    if (drew) WriteAll(terminal_fd, kReset, sizeof kReset - 1);
 }
 
 void InitConsole() {
