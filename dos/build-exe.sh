@@ -17,7 +17,7 @@ flags="-m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic -f
  -fno-threadsafe-statics -mno-sse -mno-mmx -mpreferred-stack-boundary=2
  -ffunction-sections -fdata-sections -nostdlib
  -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Werror -Wconversion -Wsign-conversion
- -I$root/src"
+ -nostdinc++ -isystem $dos_dir/include -I$root/src"
 
 index=0
 pids=""

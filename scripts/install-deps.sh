@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -eu
-packages="cmake make g++ g++-multilib libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
 missing=""
 for package in $packages; do
