@@ -7,10 +7,6 @@
 // The longest is the footer row: 31 blanks, a 255-character footer, the reset and the line end.
 using Statement = BoundedText<1024>;
 
-constexpr void Append(Statement& statement, const char* literal) {
-    AppendText(statement, literal, LiteralLength(literal));
-}
-
 constexpr void AppendRepeated(Statement& statement, char byte, std::uint16_t count) {
     for (std::uint16_t i = 0; i < count; ++i) AppendByte(statement, byte);
 }

@@ -33,3 +33,8 @@ constexpr std::size_t LiteralLength(const char* text) {
     while (text[length] != '\0') ++length;
     return length;
 }
+
+template <std::uint16_t Bound>
+constexpr void Append(BoundedText<Bound>& text, const char* literal) {
+    AppendText(text, literal, LiteralLength(literal));
+}

@@ -4,6 +4,8 @@
 // The 80x25 colour text console, addressed (column, row) from (1,1). Colours are the PC
 // text palette, 0 black to 15 white.
 void InitConsole();
+// False when nothing can be drawn: no console (cron, a service) or a run in the background.
+bool ConsolePresent();
 void ClearConsole();
 void MoveCursor(std::int16_t column, std::int16_t row);
 void SetTextColor(std::uint8_t colour);

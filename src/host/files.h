@@ -8,6 +8,9 @@
 
 // Opens an existing file for reading only. Fails for anything but a regular file.
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle);
+// Why the most recent HostOpenRead failed, in the system's own words, into `out`; 0
+// characters when it succeeded or the file simply does not exist.
+std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity);
 // Reads up to capacity bytes; a count of 0 with success is the end of the file.
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
                   std::uint16_t* count);

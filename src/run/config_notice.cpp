@@ -2,10 +2,47 @@
 
 #include "core/bounded_text.h"
 #include "host/console.h"
+#include "host/files.h"
+#include "host/process.h"
+#include "run/configuration.h"
+#include "run/program_identity.h"
+
+namespace {
+
+constexpr char kFirstLine[] = "CONFIGURATION FILE";
+constexpr char kSecondLine[] = "MISSING OR BAD";
+
+// "corvath1: CORVATH1.CFG: " and the notice's two lines, then the cause in parentheses.
+using NoticeLine = BoundedText<128>;
+
+// Unattended (cron, a service) nobody sees the console, and a silent run would leave
+// yesterday's bulletin up for good: the notice goes to standard error as one line instead.
+void ReportOnStandardError() {
+    NoticeLine line{};
+    Append(line, kProgramName);
+    Append(line, ": ");
+    Append(line, kConfigFileName);
+    Append(line, ": ");
+    Append(line, kFirstLine);
+    Append(line, " ");
+    Append(line, kSecondLine);
+    char cause[64];
+    const std::uint16_t cause_length = HostOpenReadCause(cause, sizeof cause);
+    if (cause_length > 0) {
+        Append(line, " (");
+        AppendText(line, cause, cause_length);
+        Append(line, ")");
+    }
+    HostWriteErrorLine(line.bytes, line.length);
+}
+
+}  // namespace
 
 void ShowConfigNotice() {
-    constexpr char kFirstLine[] = "CONFIGURATION FILE";
-    constexpr char kSecondLine[] = "MISSING OR BAD";
+    if (!ConsolePresent()) {
+        ReportOnStandardError();
+        return;
+    }
     ClearConsole();
     MoveCursor(31, 12);
     SetTextColor(12);

@@ -60,10 +60,15 @@ TEST_F(ProgramTest, WithoutConfigurationNothingIsWrittenAndTheRunEndsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ANS")));
 }
 
+constexpr char kUnattendedNotice[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD";
+
+// Unattended, nobody sees the notice: it goes to standard error as one line, with the
+// cause when the file is there but will not open.
 TEST_F(ProgramTest, DirectoryOrFifoNamedLikeTheConfigurationIsNoConfiguration) {
     mkdir(Path("CORVATH1.CFG").c_str(), 0755);
     auto run = Run();
     EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + " (Is a directory)\n");
     rmdir(Path("CORVATH1.CFG").c_str());
     ASSERT_EQ(mkfifo(Path("CORVATH1.CFG").c_str(), 0644), 0);
     run = Run();
@@ -71,6 +76,31 @@ TEST_F(ProgramTest, DirectoryOrFifoNamedLikeTheConfigurationIsNoConfiguration) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_LT(run.elapsed_ms, 2000);
     EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + " (Not a regular file)\n");
+}
+
+TEST_F(ProgramTest, UnattendedRunWithoutConfigurationSaysSoOnStandardError) {
+    auto run = Run();
+    EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + "\n");
+    // A file that is there but may not be read: the cause comes along. Root reads anything,
+    // so then the run is made as nobody.
+    Configure("b");
+    ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
+    support::ProgramRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    if (geteuid() == 0) options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    options.working_directory = dir_.path;
+    run = support::RunProgram(options);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + " (Permission denied)\n");
+    EXPECT_FALSE(FileExists(Path("b/TODAY.ANS")));
+    // A good run says nothing at all.
+    ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0644), 0);
+    run = Run();
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output + run.standard_error, "");
 }
 
 TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {

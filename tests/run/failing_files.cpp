@@ -47,3 +47,6 @@ IoResult HostWrite(std::int32_t, const std::uint8_t*, std::uint16_t) {
 IoResult HostClose(std::int32_t) {
     return kIoSuccess;
 }
+std::uint16_t HostOpenReadCause(char*, std::uint16_t) {
+    return 0;
+}

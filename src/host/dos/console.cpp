@@ -129,6 +129,11 @@ void InitConsole() {
     attribute = static_cast<std::uint8_t>((cell >> 8) & ~kBlink & 0xFF);
 }
 
+// The screen is always there on DOS.
+bool ConsolePresent() {
+    return true;
+}
+
 void ClearConsole() {
     for (std::int16_t row = 0; row < kRows; ++row) {
         for (std::int16_t column = 0; column < kColumns; ++column) {

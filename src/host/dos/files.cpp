@@ -64,6 +64,11 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     return kIoSuccess;
 }
 
+// DOS error numbers are all the program reports.
+std::uint16_t HostOpenReadCause(char*, std::uint16_t) {
+    return 0;
+}
+
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
                   std::uint16_t* count) {
     Registers r{};

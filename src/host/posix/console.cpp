@@ -111,6 +111,10 @@ void InitConsole() {
     }
 }
 
+bool ConsolePresent() {
+    return !Headless();
+}
+
 void ClearConsole() {
     Send("\x1B[2J\x1B[H");
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "host/posix/error_numbers.h"
 #include "host/posix/paths.h"
@@ -25,6 +26,11 @@ namespace {
 IoResult Failure() {
     return ErrorCodeFromErrno(errno);
 }
+
+// The errno of the most recent failed open for reading; 0 after a success. A pipe or device
+// of that name has no errno of its own.
+int open_read_errno = 0;
+constexpr int kNotARegularFile = -1;
 
 // A NUL byte would end the path early and name another file: no file can have that name.
 bool Nameable(const std::string& path) {
@@ -57,18 +63,38 @@ int OpenForReading(const std::string& path) {
 
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
     const std::string host_path = HostPath(path, length);
-    if (!Nameable(host_path)) return 3;
+    if (!Nameable(host_path)) {
+        open_read_errno = ENOENT;
+        return 3;
+    }
     int fd = OpenForReading(host_path);
     if (fd < 0 && errno == ENOENT) fd = OpenForReading(CaseInsensitiveMatch(host_path));
-    if (fd < 0) return Failure();
+    if (fd < 0) {
+        open_read_errno = errno;
+        return Failure();
+    }
     // Only a regular file holds a configuration; a directory, device or pipe is no file.
-    struct stat status;
+    struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        open_read_errno = S_ISDIR(status.st_mode) ? EISDIR : kNotARegularFile;
         close(fd);
         return 5;
     }
+    open_read_errno = 0;
     *handle = fd;
     return kIoSuccess;
+}
+
+std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
+    if (open_read_errno == 0 || open_read_errno == ENOENT) return 0;
+    const char* cause = open_read_errno == kNotARegularFile ? "Not a regular file"
+                                                            : std::strerror(open_read_errno);
+    std::uint16_t length = 0;
+    while (cause[length] != '\0' && length < capacity) {
+        out[length] = cause[length];
+        ++length;
+    }
+    return length;
 }
 
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
