@@ -10,6 +10,8 @@ objects="$output.objects"
 rm -rf "$objects"
 mkdir -p "$objects"
 
+version=$(sed -n 's/^project([a-z]* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
 # -march=i386: anything newer lets the compiler use SSE, which DOSBox and old PCs lack.
 # -m16 code keeps 32-bit calls and stack slots; every address must still fit 16 bits.
 flags="-m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic -fno-pie
@@ -17,7 +19,7 @@ flags="-m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic -f
  -fno-threadsafe-statics -mno-sse -mno-mmx -mpreferred-stack-boundary=2
  -ffunction-sections -fdata-sections -nostdlib
  -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Werror -Wconversion -Wsign-conversion
- -nostdinc++ -isystem $dos_dir/include -I$root/src"
+ -DCORVATH_VERSION=\"$version\" -nostdinc++ -isystem $dos_dir/include -I$root/src"
 
 index=0
 pids=""

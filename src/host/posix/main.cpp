@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include "run/command_line.h"
 #include "run/run_sequence.h"
 
 namespace {
@@ -21,12 +23,17 @@ void OpenMissingStandardDescriptors() {
 
 }  // namespace
 
-// No arguments and no environment settings are read.
-int main() {
+// Only --help and --version are looked at; no environment setting is read.
+int main(int argc, char** argv) {
     OpenMissingStandardDescriptors();
-    // A file-size limit then shows up as a full disk instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
     // A reader of standard output that went away must not turn a failure into a crash.
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc > 1) {
+        const Request request =
+            RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])), false);
+        if (request != Request::kRun) AnswerRequest(request, "\n");
+    }
+    // A file-size limit then shows up as a full disk instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     RunSequence();
 }

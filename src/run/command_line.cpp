@@ -1,0 +1,59 @@
+#include "run/command_line.h"
+
+#include "core/bounded_text.h"
+#include "host/process.h"
+#include "run/program_identity.h"
+
+namespace {
+
+bool Equals(const char* argument, std::uint16_t length, const char* literal) {
+    if (LiteralLength(literal) != length) return false;
+    for (std::uint16_t i = 0; i < length; ++i) {
+        if (argument[i] != literal[i]) return false;
+    }
+    return true;
+}
+
+constexpr const char* kUsage[] = {
+    "Usage: corvath1 [--help | --version]",
+    "",
+    "Writes today's bulletin into the directory that CORVATH1.CFG, in the current",
+    "directory, names: NAME.ANS (ANSI colour) and NAME.ASC (plain text). Then plays the",
+    "credits on the terminal, if there is one.",
+    "",
+    "CORVATH1.CFG has three lines, each ending in CR LF:",
+    "  1  the directory that receives the bulletin files",
+    "  2  their base name, at most 8 characters",
+    "  3  the footer text, at most 255 characters",
+    "",
+    "Exit status: 0 when the bulletin was written or no configuration was found; otherwise",
+    "the error code of the failed file operation, which standard output reports.",
+};
+
+void WriteLine(const char* text, const char* line_end) {
+    HostWriteStandardOutput(text, static_cast<std::uint16_t>(LiteralLength(text)));
+    HostWriteStandardOutput(line_end, static_cast<std::uint16_t>(LiteralLength(line_end)));
+}
+
+}  // namespace
+
+Request RequestOf(const char* argument, std::uint16_t length, bool slash_question) {
+    if (Equals(argument, length, "--help")) return Request::kHelp;
+    if (slash_question && Equals(argument, length, "/?")) return Request::kHelp;
+    if (Equals(argument, length, "--version")) return Request::kVersion;
+    return Request::kRun;
+}
+
+void AnswerRequest(Request request, const char* line_end) {
+    if (request == Request::kVersion) {
+        BoundedText<32> line{};
+        Append(line, kProgramName);
+        Append(line, " ");
+        Append(line, kProgramVersion);
+        Append(line, line_end);
+        HostWriteStandardOutput(line.bytes, line.length);
+    } else {
+        for (const char* text : kUsage) WriteLine(text, line_end);
+    }
+    HostExit(0);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// What the first command-line argument asks for. Board schedulers pass arguments of their
+// own, so anything but these runs the program as usual.
+enum class Request : std::uint8_t { kRun, kHelp, kVersion };
+
+// `slash_question` lets "/?" ask for help, as DOS and Windows users expect.
+Request RequestOf(const char* argument, std::uint16_t length, bool slash_question);
+
+// The usage text or the version on standard output, each line ended with `line_end`, then
+// the end of the program with status 0. No file is touched.
+[[noreturn]] void AnswerRequest(Request request, const char* line_end);
