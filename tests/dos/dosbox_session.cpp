@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPrograms[] = {"CORVATH1.EXE", "SETDATE.EXE", "SCREEN.EXE", "BREAKIN.EXE"};
+const char* const kPrograms[] = {"CORVATH1.EXE", "SETDATE.EXE", "SCREEN.EXE", "BREAKIN.EXE",
+                                 "DISKERR.EXE"};
 
 std::string Configuration(const std::string& drive) {
     // cycles=max: the DOS program runs as fast as this machine allows; its waits stay real.
