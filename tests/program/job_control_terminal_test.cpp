@@ -82,11 +82,10 @@ TEST_P(JobControl, SuspendedRunResumesAndFinishesByItself) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shell, JobControl,
-    ::testing::Values(JobControlCase{"bg", "", "bg"},
-                      JobControlCase{"bg_tostop", "tostop", "bg"},
-                      JobControlCase{"fg", "", "fg"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shell, JobControl,
+                         ::testing::Values(JobControlCase{"bg", "", "bg"},
+                                           JobControlCase{"bg_tostop", "tostop", "bg"},
+                                           JobControlCase{"fg", "", "fg"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
