@@ -149,8 +149,8 @@ std::string Numbered(const char* stem, int n) {
     return std::string(stem) + (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// All 72 sites in the order the run meets them; the errors take turns, so that every status
-// shows up at every kind of call.
+// All 72 sites in the order the run meets them. The errors take turns down the table, so the
+// status differs from one site to the next.
 std::vector<SiteCase> AllSites() {
     std::vector<SiteCase> cases;
     const auto add = [&cases](std::string name, int site, Target file, const char* call, int when,
