@@ -16,6 +16,11 @@ struct ReaderCase {
     std::string dir, base, footer;
 };
 
+// Test lists show the case by its name, not as a dump of the struct.
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string Text(const auto& value) {
     return std::string(value.bytes, value.length);
 }

@@ -17,9 +17,10 @@
 namespace {
 
 // The console draws on the controlling terminal, never on standard output. Without one, or
-// from the background, it is headless: nothing is drawn and no wait takes time.
+// started in the background, it is headless: nothing is drawn and no wait takes time.
 int terminal_fd = -1;
 termios saved_settings;
+termios quiet_settings;
 bool settings_saved = false;
 volatile sig_atomic_t break_requested = 0;
 // Set once anything reached the terminal, so a run that drew nothing leaves it untouched.
@@ -33,8 +34,14 @@ bool Headless() {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
+// Sent to the background (Ctrl-Z, then bg) the shell owns the terminal and its modes: nothing
+// is drawn and no mode is set until the run is back in the foreground.
+bool InForeground() {
+    return tcgetpgrp(terminal_fd) == getpgrp();
+}
+
 void Send(const std::string& bytes) {
-    if (Headless()) return;
+    if (Headless() || !InForeground()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
     WriteAll(terminal_fd, bytes.data(), bytes.size());
@@ -49,6 +56,43 @@ void RestoreAndDie(int signal_number) {
     RestoreTerminal();
     signal(signal_number, SIG_DFL);
     raise(signal_number);
+}
+
+// Ctrl-Z: the shell gets the terminal back as it was before the run, then the run stops.
+void Suspend(int) {
+    const int saved_errno = errno;
+    RestoreTerminal();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    // Continued (bg or fg): the next Ctrl-Z is handled the same way.
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = Suspend;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &action, nullptr);
+    errno = saved_errno;
+}
+
+// Continued in the foreground (fg) the keys are quiet again, whatever the shell set meanwhile;
+// continued in the background the terminal stays the shell's.
+void Resume(int) {
+    const int saved_errno = errno;
+    if (settings_saved && InForeground()) tcsetattr(terminal_fd, TCSANOW, &quiet_settings);
+    errno = saved_errno;
+}
+
+void InstallJobControlHandlers() {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    action.sa_handler = Suspend;
+    sigaction(SIGTSTP, &action, nullptr);
+    action.sa_handler = Resume;
+    sigaction(SIGCONT, &action, nullptr);
 }
 
 void InstallHandlers() {
@@ -66,7 +110,7 @@ void InstallHandlers() {
 
 void ActOnBreak() {
     if (!break_requested) return;
-    if (!Headless()) {
+    if (!Headless() && InForeground()) {
         tcflush(terminal_fd, TCIFLUSH);
         Send("^C\r\n");
     }
@@ -83,7 +127,8 @@ int ForegroundCode(std::uint8_t colour) {
 }  // namespace
 
 void RestoreTerminal() {
-    if (Headless()) return;
+    // In the background the shell has already put its own modes on the terminal.
+    if (Headless() || !InForeground()) return;
     if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     static const char kReset[] = "\x1B[0m";
     // Nothing more can be done for a terminal that is gone.
@@ -100,14 +145,18 @@ void InitConsole() {
         return;
     }
     terminal_fd = fd;
+    // A run sent to the background just after a foreground check must not be stopped by the
+    // terminal call that follows (a write too, on a terminal set to tostop).
+    signal(SIGTTOU, SIG_IGN);
     if (tcgetattr(fd, &saved_settings) == 0) {
-        settings_saved = true;
-        termios quiet = saved_settings;
+        quiet_settings = saved_settings;
         // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT.
-        quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
-        quiet.c_cc[VMIN] = 0;
-        quiet.c_cc[VTIME] = 0;
-        tcsetattr(fd, TCSANOW, &quiet);
+        quiet_settings.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+        quiet_settings.c_cc[VMIN] = 0;
+        quiet_settings.c_cc[VTIME] = 0;
+        settings_saved = true;
+        InstallJobControlHandlers();
+        tcsetattr(fd, TCSANOW, &quiet_settings);
     }
 }
 

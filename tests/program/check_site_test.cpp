@@ -1,0 +1,290 @@
+// Every checked file operation of the real binary made to fail in turn, by strace's fault
+// injection. With -P only the calls on that one file count, so "when=N" is the N-th read,
+// write or close of that file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bulletin/render.h"
+#include "run/check_io.h"
+#include "support/program_run.h"
+
+namespace {
+
+using support::ReadFile;
+using support::WriteFile;
+
+constexpr char kYesterdayAnsi[] = "yesterday's ANSI bulletin\r\n";
+constexpr char kYesterdayPlain[] = "yesterday's plain bulletin\r\n";
+
+// errno values as strace names them, and the status each ends the run with.
+struct ErrnoStatus {
+    const char* name;
+    int status;
+};
+
+constexpr ErrnoStatus kErrnoStatuses[] = {
+    {"ENOSPC", 101}, {"EDQUOT", 101}, {"EFBIG", 101}, {"EIO", 162},
+    {"EROFS", 150},  {"ENXIO", 152},  {"EACCES", 5},  {"EBADF", 6},
+};
+
+void PrintTo(const ErrnoStatus& e, std::ostream* out) {
+    *out << e.name;
+}
+
+enum class Target { kConfiguration, kAnsi, kPlain };
+
+// One failed call: the file, the call as strace names it, which of that file's such calls.
+struct Injection {
+    Target file;
+    const char* call;
+    int when;
+    const char* error;
+};
+
+// What a bulletin file holds once the run is over.
+enum class Held { kYesterday, kWholeStatements, kComplete };
+
+struct Bench {
+    Bench() {
+        // -P matches an opened path as it is spelled: the configuration names the bulletin
+        // directory by its real, absolute path.
+        root = std::filesystem::canonical(temp.path).string();
+        // Each configuration line is as long as the reader's 128-byte read-ahead, so each of
+        // the three values comes from a read of its own.
+        const std::size_t dir_length = 126;
+        if (root.size() + 2 > dir_length) throw std::runtime_error("temporary path too long");
+        bulletin_dir = root + "/" + std::string(dir_length - root.size() - 1, 'b');
+        std::filesystem::create_directory(bulletin_dir);
+        const std::string name = "BULLETIN and what follows on this line is never read";
+        footer = "Call 555-0100, night and day";
+        footer += std::string(126 - footer.size(), '.');
+        std::string configuration;
+        for (const std::string& line :
+             {bulletin_dir, name + std::string(126 - name.size(), ' '), footer}) {
+            configuration += line + "\r\n";
+        }
+        WriteFile(Path(Target::kConfiguration), configuration);
+        WriteFile(Path(Target::kAnsi), kYesterdayAnsi);
+        WriteFile(Path(Target::kPlain), kYesterdayPlain);
+        item = render::ItemForToday();
+    }
+
+    std::string Path(Target file) const {
+        switch (file) {
+            case Target::kConfiguration:
+                return root + "/CORVATH1.CFG";
+            case Target::kAnsi:
+                return bulletin_dir + "/BULLETIN.ANS";
+            case Target::kPlain:
+                break;
+        }
+        return bulletin_dir + "/BULLETIN.ASC";
+    }
+
+    support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {}) const {
+        support::ProgramRunOptions options;
+        options.argv = argv.empty() ? std::vector<std::string>{CORVATH_BINARY} : argv;
+        options.working_directory = root;
+        const std::string fault = std::string("inject=") + injection.call +
+                                  ":error=" + injection.error +
+                                  ":when=" + std::to_string(injection.when);
+        options.prefix = {"strace", "-qq", "-o", "/dev/null",
+                          "-e",     fault, "-P", Path(injection.file)};
+        return support::RunProgram(options);
+    }
+
+    std::vector<std::string> Statements(Target file) const {
+        return file == Target::kAnsi ? render::AnsiStatements(item, render::Footer(footer))
+                                     : render::PlainStatements(item, render::Footer(footer));
+    }
+
+    std::string Expected(Target file, Held held, std::size_t whole_statements) const {
+        if (held == Held::kYesterday)
+            return file == Target::kAnsi ? kYesterdayAnsi : kYesterdayPlain;
+        const auto statements = Statements(file);
+        if (held == Held::kComplete) whole_statements = statements.size();
+        std::string bytes;
+        for (std::size_t n = 0; n < whole_statements; ++n) bytes += statements.at(n);
+        return bytes;
+    }
+
+    // A run that went past midnight wrote another day's entry; its files prove nothing.
+    bool SameDay() const {
+        return render::Plain(render::ItemForToday(), render::Footer(footer)) ==
+               render::Plain(item, render::Footer(footer));
+    }
+
+    support::TempDir temp;
+    std::string root, bulletin_dir, footer;
+    DailyItem item;
+};
+
+std::string FailureMessage(int status, CheckSite site) {
+    char message[kFailureMessageLength];
+    FormatFailureMessage(static_cast<IoResult>(status), site, message);
+    return std::string(message, kFailureMessageLength);
+}
+
+struct SiteCase {
+    std::string name;
+    CheckSite site;
+    Injection injection;
+    int status;
+    Held ansi, plain;
+    std::size_t whole_statements;  // of the file left with whole statements
+};
+
+void PrintTo(const SiteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string Numbered(const char* stem, int n) {
+    return std::string(stem) + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// All 72 sites in the order the run meets them. The errors take turns down the table, so the
+// status differs from one site to the next.
+std::vector<SiteCase> AllSites() {
+    std::vector<SiteCase> cases;
+    const auto add = [&cases](std::string name, int site, Target file, const char* call, int when,
+                              Held ansi, Held plain, std::size_t whole) {
+        const ErrnoStatus& error = kErrnoStatuses[cases.size() % std::size(kErrnoStatuses)];
+        cases.push_back({std::move(name), static_cast<CheckSite>(site),
+                         Injection{file, call, when, error.name}, error.status, ansi, plain,
+                         whole});
+    };
+    using enum Held;
+    const char* reads[] = {"read_directory", "read_name", "read_footer"};
+    for (int n = 0; n < 3; ++n) {
+        add(reads[n], kSiteReadBulletinDir + n, Target::kConfiguration, "read", n + 1, kYesterday,
+            kYesterday, 0);
+    }
+    add("ansi_create", kSiteAnsiCreate, Target::kAnsi, "openat", 1, kYesterday, kYesterday, 0);
+    for (int n = 1; n <= kAnsiStatementCount; ++n) {
+        add(Numbered("ansi_write_", n), SiteAnsiStatement(static_cast<std::uint8_t>(n)),
+            Target::kAnsi, "write", n, kWholeStatements, kYesterday,
+            static_cast<std::size_t>(n - 1));
+    }
+    add("ansi_close", kSiteAnsiClose, Target::kAnsi, "close", 1, kComplete, kYesterday, 0);
+    add("plain_create", kSitePlainCreate, Target::kPlain, "openat", 1, kComplete, kYesterday, 0);
+    for (int n = 1; n <= kPlainStatementCount; ++n) {
+        add(Numbered("plain_write_", n), SitePlainStatement(static_cast<std::uint8_t>(n)),
+            Target::kPlain, "write", n, kComplete, kWholeStatements,
+            static_cast<std::size_t>(n - 1));
+    }
+    add("plain_close", kSitePlainClose, Target::kPlain, "close", 1, kComplete, kComplete, 0);
+    return cases;
+}
+
+TEST(CheckSiteTable, HoldsEverySiteOnceAndEveryLocationIsDistinct) {
+    std::set<int> sites;
+    std::set<std::string> locations;
+    for (const SiteCase& c : AllSites()) {
+        sites.insert(c.site);
+        locations.insert(FailureMessage(0, c.site));
+    }
+    EXPECT_EQ(AllSites().size(), 72u);
+    EXPECT_EQ(sites.size(), 72u);
+    EXPECT_EQ(*sites.rbegin(), kCheckSiteCount - 1);
+    EXPECT_EQ(locations.size(), 72u);
+}
+
+class CheckSites : public ::testing::TestWithParam<SiteCase> {};
+
+TEST_P(CheckSites, FailureEndsTheRunThereWithItsOwnLocation) {
+    const SiteCase& c = GetParam();
+    const Bench bench;
+    const auto run = bench.Run(c.injection);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_output, FailureMessage(c.status, c.site));
+    EXPECT_EQ(run.standard_error, "");
+    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+              bench.Expected(Target::kAnsi, c.ansi, c.whole_statements));
+    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
+              bench.Expected(Target::kPlain, c.plain, c.whole_statements));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, CheckSites, ::testing::ValuesIn(AllSites()),
+                         [](const auto& param_info) { return param_info.param.name; });
+
+// The errno of a failed write decides the status; the failure is the third ANSI statement.
+class WriteErrors : public ::testing::TestWithParam<ErrnoStatus> {};
+
+TEST_P(WriteErrors, GiveTheirStatus) {
+    const Bench bench;
+    const auto run = bench.Run({Target::kAnsi, "write", 3, GetParam().name});
+    EXPECT_EQ(run.exit_status, GetParam().status);
+    EXPECT_EQ(run.standard_output, FailureMessage(GetParam().status, SiteAnsiStatement(3)));
+    EXPECT_EQ(run.standard_error, "");
+    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+              bench.Expected(Target::kAnsi, Held::kWholeStatements, 2));
+    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errno, WriteErrors, ::testing::ValuesIn(kErrnoStatuses),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A call interrupted by a signal is no failure: a read or write is made again, and a close
+// has let go of the file all the same.
+struct Interruption {
+    const char* name;
+    Injection injection;
+};
+
+void PrintTo(const Interruption& i, std::ostream* out) {
+    *out << i.name;
+}
+
+class Interrupted : public ::testing::TestWithParam<Interruption> {};
+
+TEST_P(Interrupted, CallIsNoFailure) {
+    const Bench bench;
+    const auto run = bench.Run(GetParam().injection);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output + run.standard_error, "");
+    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+              bench.Expected(Target::kAnsi, Held::kComplete, 0));
+    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
+              bench.Expected(Target::kPlain, Held::kComplete, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eintr, Interrupted,
+    ::testing::Values(Interruption{"read_name", {Target::kConfiguration, "read", 2, "EINTR"}},
+                      Interruption{"ansi_write_03", {Target::kAnsi, "write", 3, "EINTR"}},
+                      Interruption{"plain_close", {Target::kPlain, "close", 1, "EINTR"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Started with standard input and output closed (as some schedulers and daemons do), the
+// files the run opens must not take those numbers: the failure message would land in the
+// ANSI file.
+TEST(ClosedStandardDescriptors, FailureMessageStaysOutOfTheFiles) {
+    const Bench bench;
+    const std::string configuration = ReadFile(bench.Path(Target::kConfiguration));
+    const auto run = bench.Run({Target::kAnsi, "write", 5, "EIO"},
+                               {"/bin/sh", "-c", "exec 0<&- 1>&- \"$0\"", CORVATH_BINARY});
+    EXPECT_EQ(run.exit_status, 162);
+    EXPECT_EQ(run.standard_error, "");
+    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+              bench.Expected(Target::kAnsi, Held::kWholeStatements, 4));
+    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
+    EXPECT_EQ(ReadFile(bench.Path(Target::kConfiguration)), configuration);
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.root)) {
+        entries += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 3u) << "a file of its own was written";
+}
+
+}  // namespace
