@@ -3,6 +3,8 @@
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
+# The second compiler, with its sanitizer and fuzzer runtimes.
+packages="$packages clang libclang-rt-14-dev"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
