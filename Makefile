@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD := build
 TEST_BUILD := build-test
+CLANG_BUILD := build-clang
+FUZZ_SECONDS := 60
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test quick-test build test-build install bench bulletin-png clean
@@ -24,10 +26,28 @@ test-build:
 
 test: test-build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory clang-test
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
 # Skips the terminal tests that each take the credits' eleven seconds.
 quick-test: test-build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+# The same build and quick tests with clang, and the configuration reader's fuzz target.
+.PHONY: clang-test-build clang-test fuzz
+clang-test-build:
+	./scripts/install-deps.sh
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	    -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON -DCORVATH_FUZZ=ON >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+clang-test: clang-test-build
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+# Fuzzes the configuration reader for FUZZ_SECONDS (`make fuzz FUZZ_SECONDS=600`).
+fuzz: clang-test-build
+	./tests/fuzz/run_fuzz.sh $(CLANG_BUILD)/tests/fuzz/configuration_fuzz $(FUZZ_SECONDS) \
+	    $(CLANG_BUILD)/fuzz
 
 # CORVATH1.EXE for MS-DOS, built with the system's own g++ and binutils.
 .PHONY: dos
@@ -50,4 +70,4 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-dos demo/bulletins
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos demo/bulletins

@@ -2,8 +2,11 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-pkg-config faketime man-db ansilove dosbox valgrind time strace
-dosfstools mtools"
+pkg-config faketime man-db ansilove dosbox valgrind time strace"
+# DOS tests: a real FAT floppy image, made and read back.
+packages="$packages dosfstools mtools"
+# The second compiler, with its sanitizer and fuzzer runtimes.
+packages="$packages clang libclang-rt-14-dev"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -35,28 +35,34 @@ struct Legend {
     Attributes attributes[128];
 };
 
+// The legend's slot for a picture letter; the letters are 7-bit, so a stray high byte
+// still lands inside the table.
+constexpr std::uint8_t Slot(char letter) {
+    return static_cast<std::uint8_t>(static_cast<unsigned char>(letter) & 0x7F);
+}
+
 constexpr Legend MakeLegend() {
     Legend legend{};
     for (int i = 0; i < 128; ++i) {
         legend.glyph[i] = ' ';
         legend.attributes[i] = {kSgrWhite, kSgrBlack, false};
     }
-    legend.glyph['#'] = kGlyphFullBlock;
-    legend.glyph['_'] = kGlyphLowerHalf;
-    legend.glyph['['] = kGlyphLeftHalf;
-    legend.glyph[']'] = kGlyphRightHalf;
-    legend.glyph['^'] = kGlyphUpperHalf;
-    legend.glyph[':'] = kGlyphLightShade;
-    legend.glyph['$'] = kGlyphDarkShade;
-    legend.glyph['-'] = kGlyphHorizontal;
-    legend.attributes['R'] = {kSgrRed, kSgrBlack, true};
-    legend.attributes['r'] = {kSgrRed, kSgrBlack, false};
-    legend.attributes['W'] = {kSgrWhite, kSgrBlack, true};
-    legend.attributes['w'] = {kSgrWhite, kSgrBlue, true};
-    legend.attributes['b'] = {kSgrBlue, kSgrBlack, false};
-    legend.attributes['g'] = {kSgrBlack, kSgrBlack, true};
-    legend.attributes['k'] = {kSgrBlack, kSgrBlack, false};
-    legend.attributes['x'] = {kSgrRed, kSgrRed, false};
+    legend.glyph[Slot('#')] = kGlyphFullBlock;
+    legend.glyph[Slot('_')] = kGlyphLowerHalf;
+    legend.glyph[Slot('[')] = kGlyphLeftHalf;
+    legend.glyph[Slot(']')] = kGlyphRightHalf;
+    legend.glyph[Slot('^')] = kGlyphUpperHalf;
+    legend.glyph[Slot(':')] = kGlyphLightShade;
+    legend.glyph[Slot('$')] = kGlyphDarkShade;
+    legend.glyph[Slot('-')] = kGlyphHorizontal;
+    legend.attributes[Slot('R')] = {kSgrRed, kSgrBlack, true};
+    legend.attributes[Slot('r')] = {kSgrRed, kSgrBlack, false};
+    legend.attributes[Slot('W')] = {kSgrWhite, kSgrBlack, true};
+    legend.attributes[Slot('w')] = {kSgrWhite, kSgrBlue, true};
+    legend.attributes[Slot('b')] = {kSgrBlue, kSgrBlack, false};
+    legend.attributes[Slot('g')] = {kSgrBlack, kSgrBlack, true};
+    legend.attributes[Slot('k')] = {kSgrBlack, kSgrBlack, false};
+    legend.attributes[Slot('x')] = {kSgrRed, kSgrRed, false};
     return legend;
 }
 
@@ -68,13 +74,13 @@ inline constexpr Legend kLegend = MakeLegend();
 // Cells of the ANSI picture; rows 1 to 23, columns 1 to 80.
 constexpr AnsiCell AnsiPictureCell(std::uint8_t row, std::uint8_t column) {
     using picture_legend::kLegend;
+    using picture_legend::Slot;
     if (row < 1 || row > kPictureRows || column < 1 || column > kPictureColumns) {
-        return {' ', false, kLegend.attributes[' ']};
+        return {' ', false, kLegend.attributes[Slot(' ')]};
     }
     const PictureRow& line = kPicture[row - 1];
-    const char glyph = kLegend.glyph[static_cast<unsigned char>(line.glyphs[column - 1]) & 0x7F];
-    const Attributes attributes =
-        kLegend.attributes[static_cast<unsigned char>(line.colours[column - 1]) & 0x7F];
+    const char glyph = kLegend.glyph[Slot(line.glyphs[column - 1])];
+    const Attributes attributes = kLegend.attributes[Slot(line.colours[column - 1])];
     const bool visible = glyph != ' ' || attributes.background != kSgrBlack;
     return {glyph, visible, attributes};
 }

@@ -6,7 +6,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "host/posix/cp437.h"
@@ -186,7 +185,6 @@ void WriteText(const char* text, std::uint16_t length) {
 
 void WaitMs(std::uint16_t milliseconds) {
     if (Headless()) return;
-    // An absolute deadline, so a signal arriving meanwhile does not shorten the wait.
     timespec deadline;
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     deadline.tv_sec += milliseconds / 1000;
@@ -195,7 +193,21 @@ void WaitMs(std::uint16_t milliseconds) {
         deadline.tv_nsec -= 1000000000L;
         ++deadline.tv_sec;
     }
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    // An absolute deadline, so a signal arriving meanwhile does not shorten the wait. Each
+    // pass sleeps what is left of it: clock_nanosleep would do that, but is optional and
+    // some systems lack it.
+    for (;;) {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        timespec left;
+        left.tv_sec = deadline.tv_sec - now.tv_sec;
+        left.tv_nsec = deadline.tv_nsec - now.tv_nsec;
+        if (left.tv_nsec < 0) {
+            left.tv_nsec += 1000000000L;
+            --left.tv_sec;
+        }
+        if (left.tv_sec < 0 || (left.tv_sec == 0 && left.tv_nsec == 0)) return;
+        nanosleep(&left, nullptr);
     }
 }
 
