@@ -41,8 +41,9 @@ clang-test-build:
 	    -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON -DCORVATH_FUZZ=ON >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
+# The emulated platforms and the packages are the same whichever compiler built the tests.
 clang-test: clang-test-build
-	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'slow|dos|windows|arm|package'
 
 # Fuzzes the configuration reader for FUZZ_SECONDS (`make fuzz FUZZ_SECONDS=600`).
 fuzz: clang-test-build
