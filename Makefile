@@ -55,6 +55,13 @@ fuzz: clang-test-build
 dos:
 	./dos/build.sh build-dos
 
+# corvath1.exe for 64-bit Windows, cross-built with MinGW-w64.
+.PHONY: windows
+windows:
+	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	    -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-windows -j $(JOBS)
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
@@ -71,4 +78,4 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos demo/bulletins
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos build-windows demo/bulletins

@@ -7,6 +7,8 @@ pkg-config faketime man-db ansilove dosbox valgrind time strace"
 packages="$packages dosfstools mtools"
 # The second compiler, with its sanitizer and fuzzer runtimes.
 packages="$packages clang libclang-rt-14-dev"
+# The Windows program, built with MinGW-w64 and run under wine.
+packages="$packages wine wine64 g++-mingw-w64-x86-64"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,0 +1,2 @@
+cd /d C:\BBS
+corvath1.exe

@@ -1,0 +1,43 @@
+// A whole run of corvath1.exe under wine on a pseudo-terminal, with the credits' eleven
+// seconds; it carries the label "slow".
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "bulletin/render.h"
+#include "program/terminal_support.h"
+#include "wine_run.h"
+
+namespace {
+
+using namespace terminal_tests;
+
+TEST(ExeCreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndTypedKeysDoNotShow) {
+    support::TempDir dir;
+    WriteConfiguration(dir);
+    auto options = wine_tests::ExeOnTerminal(dir.path);
+    options.keys = {{2000, "hello\r"}, {5000, "q"}, {7000, "zap "}};
+    const auto start = std::chrono::steady_clock::now();
+    const auto run = support::RunInTerminal(options);
+    const auto elapsed_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 0);
+    // Any key that showed would be a cell of its own on this otherwise exact picture.
+    for (const auto& mismatch : ScreenMismatches(run.screen, kCreditsPicture))
+        ADD_FAILURE() << mismatch;
+    EXPECT_EQ(run.screen.cursor_column, 59);
+    EXPECT_EQ(run.screen.cursor_row, 24);
+    EXPECT_TRUE(run.echo_on_after);
+    // The waits set the pace: 10.75 s from the first drawing to the end.
+    EXPECT_GE(elapsed_ms - run.first_output_ms, 10750);
+    EXPECT_LE(elapsed_ms, 13500);
+    const DailyItem item = render::ItemForToday();
+    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
+              render::Ansi(item, render::Footer("Open all night")));
+    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
+              render::Plain(item, render::Footer("Open all night")));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "wine_run.h"
+
+namespace wine_tests {
+
+std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
+                                    const std::string& fake_time) {
+    // Without a display wine runs console programs on the terminal it was started from.
+    std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    command.insert(command.end(), {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all"});
+    if (!fake_time.empty()) {
+        // A faked file clock would make wine think its prefix stale and rebuild it.
+        command.insert(command.end(), {"NO_FAKE_STAT=1", "faketime", fake_time});
+    }
+    command.insert(command.end(), {WINE_PROGRAM, WINDOWS_EXE});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
+                           const std::string& fake_time) {
+    support::ProgramRunOptions options;
+    options.argv = ExeCommand(arguments, fake_time);
+    options.working_directory = directory;
+    return support::RunProgram(options);
+}
+
+support::ProgramRun RunLinuxBuild(const std::string& directory,
+                                  const std::vector<std::string>& arguments,
+                                  const std::string& fake_time) {
+    support::ProgramRunOptions options;
+    options.argv = {CORVATH_BINARY};
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+    options.working_directory = directory;
+    // The faked clock is preloaded; the sanitizer runtime need not come first then.
+    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    if (!fake_time.empty()) options.prefix = {"faketime", fake_time};
+    return support::RunProgram(options);
+}
+
+support::TerminalRunOptions ExeOnTerminal(const std::string& directory) {
+    support::TerminalRunOptions options;
+    options.argv = ExeCommand({});
+    options.working_directory = directory;
+    options.timeout_ms = 40000;
+    return options;
+}
+
+}  // namespace wine_tests
