@@ -13,7 +13,7 @@ constexpr char kFirstLine[] = "CONFIGURATION FILE";
 constexpr char kSecondLine[] = "MISSING OR BAD";
 
 // "corvath1: CORVATH1.CFG: " and the notice's two lines, then the cause in parentheses.
-using NoticeLine = BoundedText<128>;
+using NoticeLine = BoundedText<192>;
 
 // Unattended (cron, a service) nobody sees the console, and a silent run would leave
 // yesterday's bulletin up for good: the notice goes to standard error as one line instead.
@@ -26,7 +26,7 @@ void ReportOnStandardError() {
     Append(line, kFirstLine);
     Append(line, " ");
     Append(line, kSecondLine);
-    char cause[64];
+    char cause[128];
     const std::uint16_t cause_length = HostOpenReadCause(cause, sizeof cause);
     if (cause_length > 0) {
         Append(line, " (");
