@@ -34,6 +34,12 @@ quick-test: test-build
 dos:
 	./dos/build.sh build-dos
 
+# The packages and archives of a release, with their checksums, in dist/.
+.PHONY: release
+release:
+	./scripts/install-deps.sh
+	JOBS=$(JOBS) ./packaging/release.sh
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
@@ -50,4 +56,4 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-dos demo/bulletins
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-dos demo/bulletins build-release-* dist
