@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Shared by the packaging scripts: sourced, never run.
 # The source tree's root: the nearest folder above the calling script with a CMakeLists.txt.
 root=$(cd "$(dirname "$0")" && while [ ! -f CMakeLists.txt ] && [ "$PWD" != / ]; do cd ..; done && pwd)

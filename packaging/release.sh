@@ -2,6 +2,7 @@
 # `make release`: the Debian packages for amd64, arm64 and armhf, the Windows and MS-DOS
 # archives, and SHA256SUMS over them, in dist/. Each Linux build has its own build-release-*/.
 set -eu
+# shellcheck source=packaging/lib.sh
 . "$(dirname "$0")/lib.sh"
 make=${MAKE:-make}
 version=$(project_version)

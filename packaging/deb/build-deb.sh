@@ -3,6 +3,7 @@
 # Usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR   (ARCH: amd64, arm64 or armhf)
 # Writes OUTPUT_DIR/corvath1_VERSION_ARCH.deb. Two runs on the same commit give the same bytes.
 set -eu
+# shellcheck source=packaging/lib.sh
 . "$(dirname "$0")/../lib.sh"
 [ $# -eq 3 ] || fail "usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR"
 arch=$1

@@ -3,6 +3,7 @@
 # board's folder, and README.TXT, the text files with CR LF line ends.
 # Usage: build-zip.sh corvath1.exe OUTPUT_DIR   (writes OUTPUT_DIR/corvath1-VERSION-windows-x64.zip)
 set -eu
+# shellcheck source=packaging/lib.sh
 . "$(dirname "$0")/../lib.sh"
 [ $# -eq 2 ] || fail "usage: build-zip.sh corvath1.exe OUTPUT_DIR"
 [ -f "$1" ] || fail "$1 is missing: run make windows"

@@ -9,6 +9,7 @@ source_dir=$1
 work=$2
 version=$3
 tested=$4
+# shellcheck source=packaging/lib.sh
 . "$source_dir/packaging/lib.sh"
 arch=$(dpkg --print-architecture)
 failures=0
@@ -97,8 +98,10 @@ doc=$root/usr/share/doc/corvath1
     fail "changelog.gz does not start with $version"
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format"
-[ "$(tr -dc '\r' <"$doc/examples/CORVATH1.CFG" | wc -c)" = 3 ] &&
-    [ "$(wc -l <"$doc/examples/CORVATH1.CFG")" = 3 ] || fail "the example configuration is not three CR LF lines"
+if [ "$(tr -dc '\r' <"$doc/examples/CORVATH1.CFG" | wc -c)" != 3 ] ||
+    [ "$(wc -l <"$doc/examples/CORVATH1.CFG")" != 3 ]; then
+    fail "the example configuration is not three CR LF lines"
+fi
 
 # The example units as systemd reads them, with the program where the package puts it.
 if command -v systemd-analyze >/dev/null; then
