@@ -62,6 +62,12 @@ windows:
 	    -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-windows -j $(JOBS)
 
+# The packages and archives of a release, with their checksums, in dist/.
+.PHONY: release
+release:
+	./scripts/install-deps.sh
+	JOBS=$(JOBS) ./packaging/release.sh
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
@@ -78,4 +84,5 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos build-windows demo/bulletins
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos build-windows demo/bulletins \
+	    build-release-* dist

@@ -14,20 +14,21 @@ bool Equals(const char* argument, std::uint16_t length, const char* literal) {
     return true;
 }
 
+// At most 79 columns a line, so that no line wraps on an 80-column DOS screen.
 constexpr const char* kUsage[] = {
     "Usage: corvath1 [--help | --version]",
     "",
-    "Writes today's bulletin into the directory that CORVATH1.CFG, in the current",
-    "directory, names: NAME.ANS (ANSI colour) and NAME.ASC (plain text). Then plays the",
-    "credits on the terminal, if there is one.",
+    "Writes today's bulletin into the directory that CORVATH1.CFG in the current",
+    "directory names: NAME.ANS in ANSI colour and NAME.ASC in plain text. Then plays",
+    "the credits on the terminal, if there is one. Other arguments are ignored.",
     "",
-    "CORVATH1.CFG has three lines, each ending in CR LF:",
+    "CORVATH1.CFG holds three lines, each ending in CR LF:",
     "  1  the directory that receives the bulletin files",
     "  2  their base name, at most 8 characters",
     "  3  the footer text, at most 255 characters",
     "",
-    "Exit status: 0 when the bulletin was written or no configuration was found; otherwise",
-    "the error code of the failed file operation, which standard output reports.",
+    "Exit status 0: bulletin written, or no configuration found. Any other status is",
+    "the code of the failed file operation, which standard output reports.",
 };
 
 void WriteLine(const char* text, const char* line_end) {

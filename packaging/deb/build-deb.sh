@@ -1,0 +1,81 @@
+#!/bin/sh
+# Builds the Debian package of one architecture with dpkg-deb, from a Release build.
+# Usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR   (ARCH: amd64, arm64 or armhf)
+# Writes OUTPUT_DIR/corvath1_VERSION_ARCH.deb. Two runs on the same commit give the same bytes.
+set -eu
+# shellcheck source=packaging/lib.sh
+. "$(dirname "$0")/../lib.sh"
+[ $# -eq 3 ] || fail "usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR"
+arch=$1
+build=$2
+output=$3
+here=$root/packaging/deb
+version=$(project_version)
+epoch=$(source_date_epoch)
+
+# The changelog and the manual page name the release themselves; they must agree.
+changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
+grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
+    fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
+
+toolchain=""
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+    case $arch in
+    arm64) toolchain=$root/cmake/toolchains/aarch64-linux-gnu.cmake ;;
+    armhf) toolchain=$root/cmake/toolchains/arm-linux-gnueabihf.cmake ;;
+    *) fail "no cross toolchain for $arch" ;;
+    esac
+    compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))/\1/p' "$toolchain")
+    command -v "$compiler" >/dev/null || fail "$compiler is missing (apt-get install g++-$(basename "$toolchain" .cmake | tr _ -))"
+fi
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE=$toolchain} >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target corvath1 >/dev/null
+
+# The tree as installed, with the program stripped by the toolchain's own strip of its
+# symbols and of the compiler's notes.
+stage=$build/deb-root
+rm -rf "$stage"
+umask 022
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+binary=$stage/usr/bin/corvath1
+strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
+"${strip:-strip}" --remove-section=.comment --remove-section=.note "$binary"
+gzip -9n "$stage/usr/share/man/man1/corvath1.1"
+doc=$stage/usr/share/doc/corvath1
+mkdir -p "$doc/examples"
+cp "$here/copyright" "$doc/copyright"
+gzip -9n <"$here/changelog" >"$doc/changelog.gz"
+to_crlf "$root/packaging/samples/linux.cfg" >"$doc/examples/CORVATH1.CFG"
+cp "$here/corvath1.service" "$here/corvath1.timer" "$doc/examples/"
+normalize_tree "$stage" "$epoch"
+chmod 0755 "$binary"
+
+# The C library is the one shared library; the newest symbol version the program asks for
+# is the oldest libc6 that has them all.
+for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    case $library in
+    libc.so.6 | ld-linux*) ;;
+    *) fail "corvath1 needs $library: give its package a Depends entry" ;;
+    esac
+done
+libc=$(readelf -V -W "$binary" | sed -n 's/.*Name: GLIBC_\([0-9.]*\) .*/\1/p' | sort -V | tail -n 1)
+[ -n "$libc" ] || fail "no GLIBC symbol version found in corvath1"
+
+# Installed-Size as dpkg-gencontrol counts it: each file in KiB rounded up, any other entry
+# (the top directory too) 1.
+size=$(find "$stage" -printf '%y %s\n' |
+    awk '$1 == "f" { total += int(($2 + 1023) / 1024); next } { total += 1 } END { print total }')
+
+mkdir -p "$stage/DEBIAN"
+sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
+    -e "s/@DEPENDS@/libc6 (>= $libc)/" "$here/control.in" >"$stage/DEBIAN/control"
+(cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
+normalize_tree "$stage/DEBIAN" "$epoch"
+
+mkdir -p "$output"
+package=$output/corvath1_${version}_$arch.deb
+SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zxz --threads-max=1 --build "$stage" "$package" >/dev/null
+echo "$package"

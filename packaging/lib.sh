@@ -1,0 +1,58 @@
+# shellcheck shell=sh
+# Shared by the packaging scripts: sourced, never run.
+# The source tree's root: the nearest folder above the calling script with a CMakeLists.txt.
+root=$(cd "$(dirname "$0")" && while [ ! -f CMakeLists.txt ] && [ "$PWD" != / ]; do cd ..; done && pwd)
+
+# The release, from the one place it is set: the CMake project's version.
+project_version() {
+    sed -n 's/^project([a-z]* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
+}
+
+# Every artefact's timestamps: the last commit's, unless the caller sets its own. A checkout
+# owned by another user than the one building (CI as root) is still read.
+source_date_epoch() {
+    if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+        echo "$SOURCE_DATE_EPOCH"
+    else
+        git -c safe.directory='*' -C "$root" log -1 --format=%ct 2>/dev/null ||
+            fail "no git history to date the release: set SOURCE_DATE_EPOCH"
+    fi
+}
+
+# LF line ends to CR LF, for files read on DOS and Windows and by the program itself.
+to_crlf() {
+    sed 's/$/\r/' "$1"
+}
+
+# Fixed permissions and timestamps for every entry under a directory.
+normalize_tree() {
+    find "$1" -type d -exec chmod 0755 {} +
+    find "$1" -type f -exec chmod 0644 {} +
+    find "$1" -exec touch -h -d "@$2" {} +
+}
+
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# A zip of the files in a directory, in the order given, with fixed timestamps (zip stores
+# local time, hence TZ), permissions and no extra fields, so that its bytes repeat.
+make_zip() {
+    zip_file=$1
+    zip_dir=$2
+    zip_epoch=$3
+    shift 3
+    normalize_tree "$zip_dir" "$zip_epoch"
+    rm -f "$zip_file"
+    (cd "$zip_dir" && TZ=UTC zip -X -D -9 -q "$zip_file" "$@")
+}
+
+# The text files of the PC archives: CR LF throughout, and no line wider than the
+# 80-column screen can show without wrapping.
+check_pc_text() {
+    if LC_ALL=C grep -qv "$(printf '\r')\$" "$1" || [ -n "$(tail -c 1 "$1" | tr -d '\n')" ]; then
+        fail "$1: a line does not end in CR LF"
+    fi
+    LC_ALL=C awk 'length($0) > 80 { exit 1 }' "$1" || fail "$1: a line is wider than 79 columns"
+}

@@ -1,0 +1,30 @@
+#!/bin/sh
+# `make release`: the Debian packages for amd64, arm64 and armhf, the Windows and MS-DOS
+# archives, and SHA256SUMS over them, in dist/. Each Linux build has its own build-release-*/.
+set -eu
+# shellcheck source=packaging/lib.sh
+. "$(dirname "$0")/lib.sh"
+make=${MAKE:-make}
+version=$(project_version)
+dist=$root/dist
+rm -rf "$dist"
+mkdir -p "$dist"
+
+for arch in amd64 arm64 armhf; do
+    package=$("$root/packaging/deb/build-deb.sh" "$arch" "$root/build-release-$arch" "$dist")
+    # No error and no warning from lintian, on any of them.
+    lintian --fail-on error,warning "$package" 2>/dev/null ||
+        fail "lintian finds errors or warnings in $(basename "$package")"
+done
+
+"$make" -C "$root" --no-print-directory dos >/dev/null
+"$root/packaging/dos/build-zip.sh" "$root/build-dos/CORVATH1.EXE" "$dist" >/dev/null
+
+"$make" -C "$root" -n windows >/dev/null 2>&1 ||
+    fail "the Makefile has no 'windows' target (the Windows host is not merged yet):" \
+        "corvath1-$version-windows-x64.zip is not built, and dist/ is incomplete"
+"$make" -C "$root" --no-print-directory windows >/dev/null
+"$root/packaging/windows/build-zip.sh" "$root/build-windows/corvath1.exe" "$dist" >/dev/null
+
+(cd "$dist" && sha256sum corvath1_"$version"_*.deb corvath1-"$version"-*.zip >SHA256SUMS)
+ls -l "$dist"

@@ -1,0 +1,97 @@
+// The DOS build's command tail in DOSBox: /?, --help and --version answer as the Linux build
+// does, with CR LF line ends, and touch no file; anything else runs the program as usual.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "dosbox_session.h"
+
+namespace {
+
+using dos_tests::DosSession;
+
+support::ProgramRun RunLinuxBuildWith(const std::string& directory, const std::string& argument) {
+    support::ProgramRunOptions options;
+    options.argv = {CORVATH_BINARY, argument};
+    options.working_directory = directory;
+    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    return support::RunProgram(options);
+}
+
+std::string WithCrLf(const std::string& text) { return std::regex_replace(text, std::regex("\n"), "\r\n"); }
+
+std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
+}
+
+TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
+    support::TempDir linux_dir;
+    const auto help = RunLinuxBuildWith(linux_dir.path, "--help");
+    const auto version = RunLinuxBuildWith(linux_dir.path, "--version");
+    ASSERT_EQ(help.exit_status, 0);
+    ASSERT_EQ(version.exit_status, 0);
+
+    DosSession dos;
+    support::WriteFile(dos.file("CORVATH1.CFG"), "BBS\r\nTODAY\r\nfooter\r\n");
+    std::filesystem::create_directory(dos.file("BBS"));
+    const auto before = dos.Listing();
+    // The shell gives "CORVATH1/?" the tail "/?", with no blank before it; words after
+    // the first do not count.
+    const struct {
+        const char* command;
+        const char* output;
+        const std::string& expected;
+    } cases[] = {{"CORVATH1.EXE /?", "HELP1.TXT", help.standard_output},
+                 {"CORVATH1/?", "HELP2.TXT", help.standard_output},
+                 {"CORVATH1 --help /X", "HELP3.TXT", help.standard_output},
+                 {"CORVATH1 --version", "VERSION.TXT", version.standard_output}};
+    std::vector<std::string> commands;
+    std::vector<std::string> expected_listing = before;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string tag = "S" + std::to_string(i);
+        commands = Then(Then(commands, {std::string(cases[i].command) + " > " + cases[i].output}),
+                        DosSession::RecordExitStatus(tag));
+        expected_listing.push_back(cases[i].output);
+        expected_listing.push_back(tag + "0");
+    }
+    dos.Run(commands);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(dos.ExitStatus("S" + std::to_string(i)), 0) << cases[i].command;
+        EXPECT_EQ(support::ReadFile(dos.file(cases[i].output)), WithCrLf(cases[i].expected))
+            << cases[i].command;
+    }
+    expected_listing.push_back("RUN.BAT");
+    std::sort(expected_listing.begin(), expected_listing.end());
+    EXPECT_EQ(dos.Listing(), expected_listing) << "no bulletin file may appear";
+}
+
+// With a bulletin directory that does not exist, a run that went on ends at once with the
+// failure message, and no credits are waited for.
+TEST(DosCommandLine, AnyOtherArgumentRunsTheProgramAsUsual) {
+    constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";
+    support::TempDir linux_dir;
+    support::WriteFile(linux_dir.file("CORVATH1.CFG"), kMissing);
+    const auto linux_run = RunLinuxBuildWith(linux_dir.path, "");
+    ASSERT_EQ(linux_run.exit_status, 3);
+
+    DosSession dos;
+    support::WriteFile(dos.file("CORVATH1.CFG"), kMissing);
+    const char* const arguments[] = {"/HELP", "--HELP", "-?", "/?/?"};
+    std::vector<std::string> commands;
+    for (std::size_t i = 0; i < std::size(arguments); ++i) {
+        commands = Then(Then(commands, {std::string("CORVATH1 ") + arguments[i] + " > OUT" +
+                                        std::to_string(i) + ".TXT"}),
+                        DosSession::RecordExitStatus("S" + std::to_string(i)));
+    }
+    dos.Run(commands);
+    for (std::size_t i = 0; i < std::size(arguments); ++i) {
+        EXPECT_EQ(dos.ExitStatus("S" + std::to_string(i)), 3) << arguments[i];
+        EXPECT_EQ(support::ReadFile(dos.file("OUT" + std::to_string(i) + ".TXT")), linux_run.standard_output)
+            << arguments[i];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#!/bin/sh
+# The Debian package of this machine's architecture, built from a Release build into
+# WORK_DIR: its file list, control fields and documents, the program it installs (run on a
+# configuration, it writes the tested build's bulletin), its manual page, its example units,
+# lintian, and the same bytes when built again.
+# Usage: check_package.sh SOURCE_DIR WORK_DIR VERSION TESTED_BINARY
+set -eu
+source_dir=$1
+work=$2
+version=$3
+tested=$4
+# shellcheck source=packaging/lib.sh
+. "$source_dir/packaging/lib.sh"
+arch=$(dpkg --print-architecture)
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+package=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/first")
+[ "$package" = "$work/first/corvath1_${version}_$arch.deb" ] || fail "package written as $package"
+
+# Every entry, its mode and owner; nothing else.
+cat >"$tmp/expected" <<LIST
+drwxr-xr-x root/root ./
+drwxr-xr-x root/root ./usr/
+drwxr-xr-x root/root ./usr/bin/
+-rwxr-xr-x root/root ./usr/bin/corvath1
+drwxr-xr-x root/root ./usr/share/
+drwxr-xr-x root/root ./usr/share/doc/
+drwxr-xr-x root/root ./usr/share/doc/corvath1/
+-rw-r--r-- root/root ./usr/share/doc/corvath1/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/corvath1/copyright
+drwxr-xr-x root/root ./usr/share/doc/corvath1/examples/
+-rw-r--r-- root/root ./usr/share/doc/corvath1/examples/CORVATH1.CFG
+-rw-r--r-- root/root ./usr/share/doc/corvath1/examples/corvath1.service
+-rw-r--r-- root/root ./usr/share/doc/corvath1/examples/corvath1.timer
+drwxr-xr-x root/root ./usr/share/man/
+drwxr-xr-x root/root ./usr/share/man/man1/
+-rw-r--r-- root/root ./usr/share/man/man1/corvath1.1.gz
+LIST
+TZ=UTC dpkg-deb -c "$package" >"$tmp/contents"
+awk '{ print $1, $2, $6 }' "$tmp/contents" | diff "$tmp/expected" - || fail "file list differs (above)"
+# Every timestamp is the last commit's.
+epoch=$(source_date_epoch)
+stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
+[ "$(awk '{ print $4, $5 }' "$tmp/contents" | sort -u)" = "$stamp" ] || fail "timestamps are not all $stamp"
+
+root=$tmp/root
+dpkg-deb -x "$package" "$root"
+binary=$root/usr/bin/corvath1
+field() { dpkg-deb -f "$package" "$1"; }
+[ "$(field Package)" = corvath1 ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), the project is $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+# Depends and Installed-Size as Debian's own tools work them out from the installed tree.
+mkdir -p "$tmp/source/debian"
+printf 'Source: corvath1\nMaintainer: x <x@example.org>\n\nPackage: corvath1\nArchitecture: any\nDescription: x\n x\n' \
+    >"$tmp/source/debian/control"
+cp "$source_dir/packaging/deb/changelog" "$tmp/source/debian/changelog"
+(cd "$tmp/source" && dpkg-shlibdeps -O "$binary" 2>/dev/null) >"$tmp/substvars"
+[ "shlibs:Depends=$(field Depends)" = "$(cat "$tmp/substvars")" ] ||
+    fail "Depends: $(field Depends), dpkg-shlibdeps says $(cat "$tmp/substvars")"
+size=$(cd "$tmp/source" && dpkg-gencontrol -P"$root" -O -T/dev/null 2>/dev/null | sed -n 's/^Installed-Size: //p')
+[ "$(field Installed-Size)" = "$size" ] || fail "Installed-Size: $(field Installed-Size), dpkg-gencontrol counts $size"
+
+readelf -S "$binary" | grep -q '\.symtab' && fail "/usr/bin/corvath1 is not stripped"
+[ "$("$binary" --version)" = "corvath1 $version" ] || fail "--version: $("$binary" --version)"
+
+# The installed program and the tested build write the same bulletin on the same day.
+for build in installed tested; do
+    mkdir -p "$tmp/$build/b"
+    printf 'b\r\nTODAY\r\nCall us at 555-0100\r\n' >"$tmp/$build/CORVATH1.CFG"
+done
+(cd "$tmp/installed" && TZ=UTC setsid -w faketime '2024-02-29 12:00:00' "$binary" </dev/null >out) ||
+    fail "the installed program exits with $?"
+(cd "$tmp/tested" && ASAN_OPTIONS=verify_asan_link_order=0 TZ=UTC \
+    setsid -w faketime '2024-02-29 12:00:00' "$tested" </dev/null >out) || fail "the tested build fails"
+[ -s "$tmp/installed/out" ] && fail "the installed program printed: $(cat "$tmp/installed/out")"
+for name in TODAY.ANS TODAY.ASC; do
+    [ -s "$tmp/installed/b/$name" ] || fail "the installed program wrote no $name"
+    cmp "$tmp/installed/b/$name" "$tmp/tested/b/$name" || fail "$name differs from the tested build's"
+done
+
+# Compressed with -n: no file name, no timestamp in the gzip header.
+for gz in usr/share/man/man1/corvath1.1.gz usr/share/doc/corvath1/changelog.gz; do
+    [ "$(od -An -tu4 -j4 -N4 "$root/$gz" | tr -d ' ')" = 0 ] || fail "$gz carries a timestamp"
+done
+page=$root/usr/share/man/man1/corvath1.1.gz
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns: $warnings"
+man -l "$page" 2>/dev/null | grep -q 'corvath1 \[--help | --version\]' || fail "the manual page does not open"
+doc=$root/usr/share/doc/corvath1
+[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -S Version)" = "$version" ] ||
+    fail "changelog.gz does not start with $version"
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format"
+if [ "$(tr -dc '\r' <"$doc/examples/CORVATH1.CFG" | wc -c)" != 3 ] ||
+    [ "$(wc -l <"$doc/examples/CORVATH1.CFG")" != 3 ]; then
+    fail "the example configuration is not three CR LF lines"
+fi
+
+# The example units as systemd reads them, with the program where the package puts it.
+if command -v systemd-analyze >/dev/null; then
+    mkdir "$tmp/units"
+    sed "s|^ExecStart=/usr/bin/corvath1\$|ExecStart=$binary|" "$doc/examples/corvath1.service" >"$tmp/units/corvath1.service"
+    cp "$doc/examples/corvath1.timer" "$tmp/units/"
+    said=$(systemd-analyze verify --man=no "$tmp/units/corvath1.service" "$tmp/units/corvath1.timer" 2>&1) ||
+        fail "systemd-analyze verify: $said"
+    [ -z "$said" ] || fail "systemd-analyze verify: $said"
+    grep -q "^ExecStart=$binary\$" "$tmp/units/corvath1.service" || fail "the service does not run /usr/bin/corvath1"
+    calendar=$(sed -n 's/^OnCalendar=//p' "$tmp/units/corvath1.timer")
+    TZ=UTC systemd-analyze calendar "$calendar" | grep -q 'Next elapse: .* 00:05:00 UTC' ||
+        fail "the timer does not fire at 00:05 local time"
+else
+    echo "systemd-analyze is not installed: the example units are not verified"
+fi
+
+lintian "$package" >"$tmp/lintian" 2>/dev/null || true
+cat "$tmp/lintian"
+grep -q '^[EW]:' "$tmp/lintian" && fail "lintian reports errors or warnings"
+
+again=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/again")
+cmp "$package" "$again" || fail "a second build gives other bytes"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package checked: $(basename "$package")"
