@@ -8,14 +8,14 @@ project_version() {
     sed -n 's/^project([a-z]* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
 }
 
-# Every artefact's timestamps: the last commit's, unless the caller sets its own. A checkout
-# owned by another user than the one building (CI as root) is still read.
+# Every artefact's timestamps: the date of the release's changelog entry, unless the caller
+# sets its own. It needs no version control, so a bare source tree builds the same bytes.
 source_date_epoch() {
     if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
         echo "$SOURCE_DATE_EPOCH"
     else
-        git -c safe.directory='*' -C "$root" log -1 --format=%ct 2>/dev/null ||
-            fail "no git history to date the release: set SOURCE_DATE_EPOCH"
+        dpkg-parsechangelog -l "$root/packaging/deb/changelog" -STimestamp ||
+            fail "the changelog has no date to stamp the release with"
     fi
 }
 

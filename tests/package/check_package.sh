@@ -44,7 +44,7 @@ drwxr-xr-x root/root ./usr/share/man/man1/
 LIST
 TZ=UTC dpkg-deb -c "$package" >"$tmp/contents"
 awk '{ print $1, $2, $6 }' "$tmp/contents" | diff "$tmp/expected" - || fail "file list differs (above)"
-# Every timestamp is the last commit's.
+# Every timestamp is the release's, from its changelog entry.
 epoch=$(source_date_epoch)
 stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
 [ "$(awk '{ print $4, $5 }' "$tmp/contents" | sort -u)" = "$stamp" ] || fail "timestamps are not all $stamp"
