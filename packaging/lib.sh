@@ -1,7 +1,7 @@
 # shellcheck shell=sh
 # Shared by the packaging scripts: sourced, never run.
-# The source tree's root: the nearest folder above the calling script with a CMakeLists.txt.
-root=$(cd "$(dirname "$0")" && while [ ! -f CMakeLists.txt ] && [ "$PWD" != / ]; do cd ..; done && pwd)
+# The source tree's root: the nearest folder above the calling script that holds this file.
+root=$(cd "$(dirname "$0")" && while [ ! -f packaging/lib.sh ] && [ "$PWD" != / ]; do cd ..; done && pwd)
 
 # The release, from the one place it is set: the CMake project's version.
 project_version() {
