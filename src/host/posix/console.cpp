@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <cstddef>
 
 #include "host/posix/cp437.h"
 #include "host/posix/terminal_state.h"
@@ -33,42 +33,68 @@ bool Headless() {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-void Send(const std::string& bytes) {
+void Send(const char* bytes, std::size_t length) {
     if (Headless()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
-    WriteAll(terminal_fd, bytes.data(), bytes.size());
+    WriteAll(terminal_fd, bytes, length);
+}
+
+template <std::size_t N>
+void SendLiteral(const char (&text)[N]) {
+    Send(text, N - 1);
+}
+
+// A control sequence being built; the longest sent, "ESC[25;80H", has 8 bytes.
+struct Sequence {
+    char bytes[16];
+    std::size_t length;
+};
+
+void AppendByte(Sequence& sequence, char byte) {
+    sequence.bytes[sequence.length++] = byte;
+}
+
+void AppendNumber(Sequence& sequence, int number) {
+    if (number >= 10) AppendNumber(sequence, number / 10);
+    AppendByte(sequence, static_cast<char>('0' + number % 10));
 }
 
 void RecordBreak(int) {
     break_requested = 1;
 }
 
-// A fatal signal: leave the terminal usable, then die of that same signal.
+// A fatal signal: leave the terminal usable, then die of that same signal. The handler is
+// installed once only, so the signal raised again takes its default action.
 void RestoreAndDie(int signal_number) {
     RestoreTerminal();
-    signal(signal_number, SIG_DFL);
     raise(signal_number);
 }
 
-void InstallHandlers() {
+void Handle(int signal_number, void (*handler)(int), int flags) {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
-    action.sa_handler = RecordBreak;
-    sigaction(SIGINT, &action, nullptr);
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigaction(signal_number, &action, nullptr);
+}
 
-    action.sa_handler = RestoreAndDie;
-    action.sa_flags = static_cast<int>(SA_RESETHAND);
-    for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        sigaction(signal_number, &action, nullptr);
+// Only a terminal needs restoring; without one the fatal signals keep their default action.
+void HandleFatalSignals() {
+    static constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV,
+                                            SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+    for (int signal_number : kFatalSignals) {
+        Handle(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
     }
 }
 
 void ActOnBreak() {
     if (!break_requested) return;
     if (!Headless()) {
-        tcflush(terminal_fd, TCIFLUSH);
-        Send("^C\r\n");
+        // Back to the settings found, and the keys typed ahead dropped: they were meant for
+        // this program, not for the shell.
+        if (settings_saved) tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
+        SendLiteral("^C\r\n");
     }
     HostExit(255);
 }
@@ -91,7 +117,7 @@ void RestoreTerminal() {
 }
 
 void InitConsole() {
-    InstallHandlers();
+    Handle(SIGINT, RecordBreak, 0);
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
@@ -100,6 +126,7 @@ void InitConsole() {
         return;
     }
     terminal_fd = fd;
+    HandleFatalSignals();
     if (tcgetattr(fd, &saved_settings) == 0) {
         settings_saved = true;
         termios quiet = saved_settings;
@@ -116,22 +143,38 @@ bool ConsolePresent() {
 }
 
 void ClearConsole() {
-    Send("\x1B[2J\x1B[H");
+    SendLiteral("\x1B[2J\x1B[H");
 }
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
     if (Headless()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
-    Send("\x1B[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    Sequence sequence = {{'\x1B', '['}, 2};
+    AppendNumber(sequence, row);
+    AppendByte(sequence, ';');
+    AppendNumber(sequence, column);
+    AppendByte(sequence, 'H');
+    Send(sequence.bytes, sequence.length);
 }
 
 void SetTextColor(std::uint8_t colour) {
     if (Headless()) return;
-    Send("\x1B[" + std::to_string(ForegroundCode(static_cast<std::uint8_t>(colour & 15))) + "m");
+    Sequence sequence = {{'\x1B', '['}, 2};
+    AppendNumber(sequence, ForegroundCode(static_cast<std::uint8_t>(colour & 15)));
+    AppendByte(sequence, 'm');
+    Send(sequence.bytes, sequence.length);
 }
 
 void WriteText(const char* text, std::uint16_t length) {
-    if (!Headless()) Send(Cp437GlyphsToUtf8(text, length));
+    // A slice at a time; every text the console is given fits in one, so one write each.
+    constexpr std::uint16_t kSlice = 256;
+    char utf8[kSlice * kUtf8BytesPerGlyph];
+    for (std::uint16_t done = 0; done < length && !Headless();) {
+        const auto left = static_cast<std::uint16_t>(length - done);
+        const std::uint16_t part = left < kSlice ? left : kSlice;
+        Send(utf8, Cp437GlyphsToUtf8(text + done, part, utf8));
+        done = static_cast<std::uint16_t>(done + part);
+    }
     ActOnBreak();
 }
 
