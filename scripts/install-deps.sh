@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-pkg-config faketime man-db ansilove dosbox valgrind time strace"
+pkg-config faketime man-db ansilove dosbox valgrind time strace
+g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
