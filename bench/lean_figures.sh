@@ -18,6 +18,8 @@ mkdir "$work/bulletins"
 printf 'bulletins\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n' > "$work/CORVATH1.CFG"
 "$build/bench/baseline_statements" > "$work/baseline_statements.h"
 cc -O2 -I"$work" -o "$work/minimal_run" "$here/minimal_run.c"
+# The baseline once more, reading the local date as the real program must.
+cc -O2 -DREAD_THE_DATE -I"$work" -o "$work/minimal_run_dated" "$here/minimal_run.c"
 peak_kb() {
     for run in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
         (cd "$work" && setsid /usr/bin/time -v "$@" </dev/null 2>&1 >/dev/null) |
@@ -28,3 +30,6 @@ program=$(peak_kb "$build/corvath1")
 baseline=$(peak_kb "$work/minimal_run")
 echo "resident:  corvath1 $program kB, baseline $baseline kB," \
     "ratio $(awk "BEGIN { printf \"%.2f\", $program / $baseline }")"
+dated=$(cd "$work" && setsid valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$work/minimal_run_dated" </dev/null 2>&1 | sed -n 's/.*Collected : //p')
+echo "baseline reading the date: $dated instructions, $(peak_kb "$work/minimal_run_dated") kB"

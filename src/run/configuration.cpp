@@ -9,26 +9,21 @@ constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kLineFeed = 0x0A;
 constexpr std::uint8_t kEndOfFile = 0x1A;
 
-// Reads the next part of the file into the emptied buffer. False at the end of the file or
-// on a failed read, which then stands in `result`.
-bool Refill(ConfigFile& config, IoResult& result) {
-    if (config.at_end) return false;
-    std::uint16_t count = 0;
-    result = HostRead(config.file.handle, config.buffer, sizeof config.buffer, &count);
-    if (result != kIoSuccess || count == 0) {
-        // A failed read does not count as the end: the run ends at the check anyway.
-        config.at_end = result == kIoSuccess;
-        return false;
-    }
-    config.filled = count;
-    config.position = 0;
-    return true;
-}
-
 // Looks at the next byte without taking it. False at the end of the file or on a failed
 // read, which then stands in `result`.
-inline bool PeekByte(ConfigFile& config, std::uint8_t& byte, IoResult& result) {
-    if (config.position == config.filled && !Refill(config, result)) return false;
+bool PeekByte(ConfigFile& config, std::uint8_t& byte, IoResult& result) {
+    if (config.position == config.filled) {
+        if (config.at_end) return false;
+        std::uint16_t count = 0;
+        result = HostRead(config.file.handle, config.buffer, sizeof config.buffer, &count);
+        if (result != kIoSuccess || count == 0) {
+            // A failed read does not count as the end: the run ends at the check anyway.
+            config.at_end = result == kIoSuccess;
+            return false;
+        }
+        config.filled = count;
+        config.position = 0;
+    }
     byte = config.buffer[config.position];
     return true;
 }

@@ -72,21 +72,22 @@ void MatchCaseInsensitively(HostPathText& name) {
     if (HasSeparator(name.bytes)) return;
     DIR* directory = opendir(".");
     if (directory == nullptr) return;
-    // A bare name is one directory entry, so any match fits where the name was.
-    char match[sizeof dirent::d_name] = "";
+    // A match differs from the name in case alone, so it is just as long.
+    HostPathText match;
+    match.bytes[0] = '\0';
     while (const dirent* entry = readdir(directory)) {
         if (!SameIgnoringCase(entry->d_name, name.bytes)) continue;
         // The exact name is there but would not open (a dangling link): no other stands in.
         if (CompareBytes(entry->d_name, name.bytes) == 0) {
-            match[0] = '\0';
+            match.bytes[0] = '\0';
             break;
         }
-        if (match[0] == '\0' || CompareBytes(entry->d_name, match) < 0) {
-            CopyName(match, entry->d_name);
+        if (match.bytes[0] == '\0' || CompareBytes(entry->d_name, match.bytes) < 0) {
+            CopyName(match.bytes, entry->d_name);
         }
     }
     closedir(directory);
-    if (match[0] != '\0') CopyName(name.bytes, match);
+    if (match.bytes[0] != '\0') CopyName(name.bytes, match.bytes);
 }
 
 int OpenForReading(const HostPathText& path) {
