@@ -41,6 +41,9 @@ foreach(arch arm64 armhf)
                                     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     list(APPEND CORVATH_ARM_WRAPPERS ${wrapper})
 
+    # The ARM programs are Release builds without the sanitizers: the ASAN_OPTIONS some tests
+    # set mean nothing to them. The tracer of the write-call test sees qemu, which passes each
+    # of the program's writes on as one write of its own, so that test runs here too.
     set(environment ENVIRONMENT CORVATH_BINARY=${wrapper})
     foreach(test program_test notice_terminal_test)
         add_dependencies(${test} corvath1_${arch})

@@ -32,7 +32,8 @@ std::string Bulletins(const std::string& binary, const Case& c) {
     options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.exit_status, 0) << binary << ": " << run.standard_output << run.standard_error;
-    return support::ReadFile(dir.file("b/sub/DAY.ANS")) + support::ReadFile(dir.file("b/sub/DAY.ASC"));
+    return support::ReadFile(dir.file("b/sub/DAY.ANS")) +
+           support::ReadFile(dir.file("b/sub/DAY.ASC"));
 }
 
 class CrossBuild : public ::testing::TestWithParam<Case> {};

@@ -289,9 +289,8 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
 TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
     Configure("nowhere");
     support::ProgramRunOptions options;
-    options.argv = {
-        "/bin/bash", "-c",
-        "(sleep 0.3; exec " + ProgramBinary() + ") | true; echo \"${PIPESTATUS[0]}\""};
+    options.argv = {"/bin/bash", "-c",
+                    "(sleep 0.3; exec " + ProgramBinary() + ") | true; echo \"${PIPESTATUS[0]}\""};
     options.working_directory = dir_.path;
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.standard_output, "3\n");

@@ -81,7 +81,7 @@ void Handle(int signal_number, void (*handler)(int), int flags) {
 
 // Only a terminal needs restoring; without one the fatal signals keep their default action.
 void HandleFatalSignals() {
-    static constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV,
+    static constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                             SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
     for (int signal_number : kFatalSignals) {
         Handle(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
