@@ -76,6 +76,7 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCORVATH_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/corvath_bench
+	./bench/lean_figures.sh build-bench
 
 # The README's picture: today's demo bulletin as a caller's terminal shows it.
 bulletin-png: build

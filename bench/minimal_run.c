@@ -6,6 +6,10 @@
 
 #include "baseline_statements.h"
 
+#ifdef READ_THE_DATE
+#include <time.h>
+#endif
+
 static void write_file(const char* path, const struct baseline_statement* statements, int count) {
     int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     for (int i = 0; i < count; ++i) {
@@ -15,6 +19,12 @@ static void write_file(const char* path, const struct baseline_statement* statem
 }
 
 int main(void) {
+#ifdef READ_THE_DATE
+    /* The one thing more the real program must do: read today's local date. */
+    time_t now = time(NULL);
+    struct tm local;
+    localtime_r(&now, &local);
+#endif
     char buffer[600];
     int fd = open("CORVATH1.CFG", O_RDONLY);
     if (fd < 0) return 0;

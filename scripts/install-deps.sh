@@ -11,6 +11,8 @@ packages="$packages clang libclang-rt-14-dev"
 packages="$packages wine wine64 g++-mingw-w64-x86-64"
 # Releases: the packages' checks, the archives and the ARM cross compilers.
 packages="$packages lintian dpkg-dev zip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
+# The ARM programs' tests, under emulation.
+packages="$packages qemu-user"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -60,6 +60,8 @@ void Step(const MovingText& a, const MovingText& b) {
 }  // namespace
 
 void ShowCredits() {
+    // Nobody would see them: without a console the run goes straight on to its end.
+    if (!ConsolePresent()) return;
     ClearConsole();
 
     MovingText version = {kVersionLine, 9, kWideEraser, 1, 1};

@@ -9,17 +9,28 @@ struct BoundedText {
     char bytes[Bound];
 };
 
+// A run of bytes copied; at run time as the compiler's own block move.
+constexpr void CopyBytes(char* to, const char* from, std::size_t count) {
+    if (__builtin_is_constant_evaluated()) {
+        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    } else {
+        __builtin_memcpy(to, from, count);
+    }
+}
+
 template <std::uint16_t Bound>
 constexpr void AssignText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
     if (length > Bound) length = Bound;
-    for (std::size_t i = 0; i < length; ++i) text.bytes[i] = bytes[i];
+    CopyBytes(text.bytes, bytes, length);
     text.length = static_cast<std::uint16_t>(length);
 }
 
 template <std::uint16_t Bound>
 constexpr void AppendText(BoundedText<Bound>& text, const char* bytes, std::size_t length) {
-    for (std::size_t i = 0; i < length && text.length < Bound; ++i)
-        text.bytes[text.length++] = bytes[i];
+    const std::size_t room = Bound - text.length;
+    if (length > room) length = room;
+    CopyBytes(text.bytes + text.length, bytes, length);
+    text.length = static_cast<std::uint16_t>(text.length + length);
 }
 
 template <std::uint16_t Bound>

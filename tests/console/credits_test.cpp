@@ -117,4 +117,11 @@ TEST(Credits, FinalPictureAloneRemainsWithTheCursorAfterTheLastLine) {
     EXPECT_FALSE(console.wrapped_or_scrolled) << "a text reached column 80";
 }
 
+TEST(Credits, WithoutAConsoleNothingIsDrawnAndNothingWaits) {
+    recording::Reset();
+    recording::TheConsole().present = false;
+    ShowCredits();
+    EXPECT_TRUE(recording::TheConsole().operations.empty());
+}
+
 }  // namespace

@@ -19,6 +19,10 @@ using recording::TheConsole;
 
 void InitConsole() {}
 
+bool ConsolePresent() {
+    return TheConsole().present;
+}
+
 void ClearConsole() {
     auto& console = TheConsole();
     console.operations.push_back(recording::Op("clear"));

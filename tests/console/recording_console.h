@@ -28,6 +28,7 @@ struct Console {
     Cell screen[25][80];
     int column = 1, row = 1, colour = 7;
     bool wrapped_or_scrolled = false;
+    bool present = true;  // false: a run without a console (cron, a service)
 };
 
 Console& TheConsole();

@@ -54,7 +54,7 @@ TEST(NoticeOnTerminal, FatalSignalRestoresTheTerminalAndKillsWithThatSignal) {
 TEST(NoticeOnTerminal, DrawsOnTheTerminalNotOnStandardOutput) {
     support::TempDir dir;
     auto options = Options(dir.path);
-    options.argv = {"/bin/sh", "-c", std::string("exec ") + CORVATH_BINARY + " > stdout.txt"};
+    options.argv = {"/bin/sh", "-c", "exec " + ProgramBinary() + " > stdout.txt"};
     const auto run = support::RunInTerminal(options);
     EXPECT_EQ(run.exit_status, 0);
     for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
@@ -84,7 +84,7 @@ TEST(NoticeOnTerminal, BackgroundRunDrawsNothingAndDoesNotWait) {
     options.argv = {
         "perl", "-e",
         "if (my $pid = fork) { waitpid($pid, 0); exit($? >> 8) } setpgrp(0, 0); exec @ARGV",
-        CORVATH_BINARY};
+        ProgramBinary()};
     const auto run = support::RunInTerminal(options);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.output, "");

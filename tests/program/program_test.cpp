@@ -10,6 +10,7 @@
 
 #include "bulletin/render.h"
 #include "calendar/item_calendar.h"
+#include "program/program_binary.h"
 #include "run/check_io.h"
 #include "support/program_run.h"
 
@@ -27,7 +28,7 @@ class ProgramTest : public ::testing::Test {
 
     support::ProgramRun Run(const std::string& fake_time = "", long file_size_limit = -1) {
         support::ProgramRunOptions options;
-        options.argv = {CORVATH_BINARY};
+        options.argv = {ProgramBinary()};
         options.working_directory = dir_.path;
         options.file_size_limit = file_size_limit;
         // The faked clock is preloaded; the sanitizer runtime need not come first then.
@@ -88,7 +89,7 @@ TEST_F(ProgramTest, UnattendedRunWithoutConfigurationSaysSoOnStandardError) {
     ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY};
+    options.argv = {ProgramBinary()};
     if (geteuid() == 0) options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     options.working_directory = dir_.path;
     run = support::RunProgram(options);
@@ -143,7 +144,7 @@ TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
     Configure("b");
     for (const char* zone : {"UTC+14", "UTC-14"}) {
         support::ProgramRunOptions options;
-        options.argv = {CORVATH_BINARY};
+        options.argv = {ProgramBinary()};
         options.working_directory = dir_.path;
         options.extra_environment = {std::string("TZ=") + zone};
         ASSERT_EQ(support::RunProgram(options).exit_status, 0);
@@ -288,20 +289,20 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
 TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
     Configure("nowhere");
     support::ProgramRunOptions options;
-    options.argv = {
-        "/bin/bash", "-c",
-        std::string("(sleep 0.3; exec ") + CORVATH_BINARY + ") | true; echo \"${PIPESTATUS[0]}\""};
+    options.argv = {"/bin/bash", "-c",
+                    "(sleep 0.3; exec " + ProgramBinary() + ") | true; echo \"${PIPESTATUS[0]}\""};
     options.working_directory = dir_.path;
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.standard_output, "3\n");
 }
 
 // Each write statement reaches the system as one write call of exactly its bytes, so a
-// failure leaves the statements before it whole on disk.
+// failure leaves the statements before it whole on disk. Behind qemu-user the tracer sees the
+// emulator, which passes each of the program's writes on as one write of its own.
 TEST_F(ProgramTest, EveryStatementIsOneWriteCall) {
     Configure("b");
     support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY};
+    options.argv = {ProgramBinary()};
     options.prefix = {
         "strace", "-qq", "-e", "trace=openat,write,close", "-o", dir_.file("trace.txt")};
     options.working_directory = dir_.path;

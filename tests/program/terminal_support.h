@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/credits_picture.h"
+#include "program/program_binary.h"
 #include "support/program_run.h"
 #include "support/terminal.h"
 
@@ -49,7 +50,7 @@ inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
 
 inline support::TerminalRunOptions Options(const std::string& directory) {
     support::TerminalRunOptions options;
-    options.argv = {CORVATH_BINARY};
+    options.argv = {ProgramBinary()};
     options.working_directory = directory;
     options.timeout_ms = 40000;
     return options;

@@ -1,11 +1,12 @@
 #include "host/clock.h"
 
-#include <ctime>
+#include <time.h>
 
 void HostReadToday(CalendarDate* date) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
     date->year = static_cast<std::uint16_t>(local.tm_year + 1900);
     date->month = static_cast<std::uint16_t>(local.tm_mon + 1);
     date->day = static_cast<std::uint16_t>(local.tm_mday);

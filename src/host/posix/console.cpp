@@ -6,7 +6,8 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <string>
+#include <cerrno>
+#include <cstddef>
 
 #include "host/posix/cp437.h"
 #include "host/posix/terminal_state.h"
@@ -39,40 +40,64 @@ bool InForeground() {
     return tcgetpgrp(terminal_fd) == getpgrp();
 }
 
-void Send(const std::string& bytes) {
+void Send(const char* bytes, std::size_t length) {
     if (Headless() || !InForeground()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
-    WriteAll(terminal_fd, bytes.data(), bytes.size());
+    WriteAll(terminal_fd, bytes, length);
+}
+
+template <std::size_t N>
+void SendLiteral(const char (&text)[N]) {
+    Send(text, N - 1);
+}
+
+// A control sequence being built; the longest sent, "ESC[25;80H", has 8 bytes.
+struct Sequence {
+    char bytes[16];
+    std::size_t length;
+};
+
+void AppendByte(Sequence& sequence, char byte) {
+    sequence.bytes[sequence.length++] = byte;
+}
+
+void AppendNumber(Sequence& sequence, int number) {
+    if (number >= 10) AppendNumber(sequence, number / 10);
+    AppendByte(sequence, static_cast<char>('0' + number % 10));
 }
 
 void RecordBreak(int) {
     break_requested = 1;
 }
 
-// A fatal signal: leave the terminal usable, then die of that same signal.
+// A fatal signal: leave the terminal usable, then die of that same signal. The handler is
+// installed once only, so the signal raised again takes its default action.
 void RestoreAndDie(int signal_number) {
     RestoreTerminal();
-    signal(signal_number, SIG_DFL);
     raise(signal_number);
+}
+
+void Handle(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigaction(signal_number, &action, nullptr);
 }
 
 // Ctrl-Z: the shell gets the terminal back as it was before the run, then the run stops.
 void Suspend(int) {
     const int saved_errno = errno;
     RestoreTerminal();
-    signal(SIGTSTP, SIG_DFL);
+    Handle(SIGTSTP, SIG_DFL, 0);
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);
     // Continued (bg or fg): the next Ctrl-Z is handled the same way.
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = Suspend;
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTSTP, &action, nullptr);
+    Handle(SIGTSTP, Suspend, SA_RESTART);
     errno = saved_errno;
 }
 
@@ -85,33 +110,26 @@ void Resume(int) {
 }
 
 void InstallJobControlHandlers() {
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    action.sa_handler = Suspend;
-    sigaction(SIGTSTP, &action, nullptr);
-    action.sa_handler = Resume;
-    sigaction(SIGCONT, &action, nullptr);
+    Handle(SIGTSTP, Suspend, SA_RESTART);
+    Handle(SIGCONT, Resume, SA_RESTART);
 }
 
-void InstallHandlers() {
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = RecordBreak;
-    sigaction(SIGINT, &action, nullptr);
-
-    action.sa_handler = RestoreAndDie;
-    action.sa_flags = static_cast<int>(SA_RESETHAND);
-    for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        sigaction(signal_number, &action, nullptr);
+// Only a terminal needs restoring; without one the fatal signals keep their default action.
+void HandleFatalSignals() {
+    static constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                            SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+    for (int signal_number : kFatalSignals) {
+        Handle(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
     }
 }
 
 void ActOnBreak() {
     if (!break_requested) return;
     if (!Headless() && InForeground()) {
-        tcflush(terminal_fd, TCIFLUSH);
-        Send("^C\r\n");
+        // Back to the settings found, and the keys typed ahead dropped: they were meant for
+        // this program, not for the shell.
+        if (settings_saved) tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
+        SendLiteral("^C\r\n");
     }
     HostExit(255);
 }
@@ -135,7 +153,7 @@ void RestoreTerminal() {
 }
 
 void InitConsole() {
-    InstallHandlers();
+    Handle(SIGINT, RecordBreak, 0);
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
@@ -146,7 +164,8 @@ void InitConsole() {
     terminal_fd = fd;
     // A run sent to the background just after a foreground check must not be stopped by the
     // terminal call that follows (a write too, on a terminal set to tostop).
-    signal(SIGTTOU, SIG_IGN);
+    Handle(SIGTTOU, SIG_IGN, 0);
+    HandleFatalSignals();
     if (tcgetattr(fd, &saved_settings) == 0) {
         quiet_settings = saved_settings;
         // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT.
@@ -164,22 +183,38 @@ bool ConsolePresent() {
 }
 
 void ClearConsole() {
-    Send("\x1B[2J\x1B[H");
+    SendLiteral("\x1B[2J\x1B[H");
 }
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
     if (Headless()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
-    Send("\x1B[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    Sequence sequence = {{'\x1B', '['}, 2};
+    AppendNumber(sequence, row);
+    AppendByte(sequence, ';');
+    AppendNumber(sequence, column);
+    AppendByte(sequence, 'H');
+    Send(sequence.bytes, sequence.length);
 }
 
 void SetTextColor(std::uint8_t colour) {
     if (Headless()) return;
-    Send("\x1B[" + std::to_string(ForegroundCode(static_cast<std::uint8_t>(colour & 15))) + "m");
+    Sequence sequence = {{'\x1B', '['}, 2};
+    AppendNumber(sequence, ForegroundCode(static_cast<std::uint8_t>(colour & 15)));
+    AppendByte(sequence, 'm');
+    Send(sequence.bytes, sequence.length);
 }
 
 void WriteText(const char* text, std::uint16_t length) {
-    if (!Headless()) Send(Cp437GlyphsToUtf8(text, length));
+    // A slice at a time; every text the console is given fits in one, so one write each.
+    constexpr std::uint16_t kSlice = 256;
+    char utf8[kSlice * kUtf8BytesPerGlyph];
+    for (std::uint16_t done = 0; done < length && !Headless();) {
+        const auto left = static_cast<std::uint16_t>(length - done);
+        const std::uint16_t part = left < kSlice ? left : kSlice;
+        Send(utf8, Cp437GlyphsToUtf8(text + done, part, utf8));
+        done = static_cast<std::uint16_t>(done + part);
+    }
     ActOnBreak();
 }
 

@@ -28,26 +28,26 @@ constexpr char16_t kCodePoints[256] = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void AppendUtf8(std::string& out, char16_t code_point) {
+char* AppendUtf8(char* out, char16_t code_point) {
     if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
+        *out++ = static_cast<char>(code_point);
     } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (code_point >> 6));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (code_point >> 12));
+        *out++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
 
-std::string Cp437GlyphsToUtf8(const char* text, std::size_t length) {
-    std::string out;
-    out.reserve(length * 3);
+std::size_t Cp437GlyphsToUtf8(const char* text, std::size_t length, char* out) {
+    char* end = out;
     for (std::size_t i = 0; i < length; ++i) {
-        AppendUtf8(out, kCodePoints[static_cast<unsigned char>(text[i])]);
+        end = AppendUtf8(end, kCodePoints[static_cast<unsigned char>(text[i])]);
     }
-    return out;
+    return static_cast<std::size_t>(end - out);
 }

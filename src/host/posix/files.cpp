@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,12 +12,14 @@
 #include "host/posix/paths.h"
 #include "host/posix/write_all.h"
 
-std::string HostPath(const char* path, std::uint16_t length) {
-    std::string host_path(path, length);
-    for (char& c : host_path) {
-        if (c == '\\') c = '/';
+int HostPath(const char* path, std::uint16_t length, HostPathText& host_path) {
+    if (length >= sizeof host_path.bytes) return ENAMETOOLONG;
+    for (std::uint16_t i = 0; i < length; ++i) {
+        if (path[i] == '\0') return ENOENT;
+        host_path.bytes[i] = path[i] == '\\' ? '/' : path[i];
     }
-    return host_path;
+    host_path.bytes[length] = '\0';
+    return 0;
 }
 
 namespace {
@@ -32,43 +33,81 @@ IoResult Failure() {
 int open_read_errno = 0;
 constexpr int kNotARegularFile = -1;
 
-// A NUL byte would end the path early and name another file: no file can have that name.
-bool Nameable(const std::string& path) {
-    return path.find('\0') == std::string::npos;
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names differ in case only in the letters A to Z, as on DOS.
+bool SameIgnoringCase(const char* a, const char* b) {
+    for (; Lower(*a) == Lower(*b); ++a, ++b) {
+        if (*a == '\0') return true;
+    }
+    return false;
+}
+
+// Below, at or above zero as `a` sorts before, with or after `b` in byte order.
+int CompareBytes(const char* a, const char* b) {
+    for (; *a != '\0' && *a == *b; ++a, ++b) {
+    }
+    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+}
+
+bool HasSeparator(const char* name) {
+    for (; *name != '\0'; ++name) {
+        if (*name == '/') return true;
+    }
+    return false;
+}
+
+void CopyName(char* to, const char* from) {
+    while ((*to++ = *from++) != '\0') {
+    }
 }
 
 // Files copied from DOS media often arrive in lower case. Only when no entry has the exact
 // name is a bare name matched regardless of case; of several such entries the first in
-// byte order wins, so the choice does not depend on the directory's order.
-std::string CaseInsensitiveMatch(const std::string& name) {
-    struct stat status;
-    if (name.find('/') != std::string::npos || lstat(name.c_str(), &status) == 0) return name;
+// byte order wins, so the choice does not depend on the directory's order. The match, if
+// any, takes the name's place.
+void MatchCaseInsensitively(HostPathText& name) {
+    if (HasSeparator(name.bytes)) return;
     DIR* directory = opendir(".");
-    if (directory == nullptr) return name;
-    std::string match;
+    if (directory == nullptr) return;
+    // A match differs from the name in case alone, so it is just as long.
+    HostPathText match;
+    match.bytes[0] = '\0';
     while (const dirent* entry = readdir(directory)) {
-        if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-        if (match.empty() || std::string(entry->d_name) < match) match = entry->d_name;
+        if (!SameIgnoringCase(entry->d_name, name.bytes)) continue;
+        // The exact name is there but would not open (a dangling link): no other stands in.
+        if (CompareBytes(entry->d_name, name.bytes) == 0) {
+            match.bytes[0] = '\0';
+            break;
+        }
+        if (match.bytes[0] == '\0' || CompareBytes(entry->d_name, match.bytes) < 0) {
+            CopyName(match.bytes, entry->d_name);
+        }
     }
     closedir(directory);
-    return match.empty() ? name : match;
+    if (match.bytes[0] != '\0') CopyName(name.bytes, match.bytes);
 }
 
-int OpenForReading(const std::string& path) {
+int OpenForReading(const HostPathText& path) {
     // Non-blocking, so a FIFO of that name cannot hang the run before it is turned down.
-    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    return open(path.bytes, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
 }  // namespace
 
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
-    const std::string host_path = HostPath(path, length);
-    if (!Nameable(host_path)) {
-        open_read_errno = ENOENT;
-        return 3;
+    HostPathText host_path;
+    if (const int error = HostPath(path, length, host_path); error != 0) {
+        open_read_errno = error;
+        return ErrorCodeFromErrno(error);
     }
     int fd = OpenForReading(host_path);
-    if (fd < 0 && errno == ENOENT) fd = OpenForReading(CaseInsensitiveMatch(host_path));
+    if (fd < 0 && errno == ENOENT) {
+        MatchCaseInsensitively(host_path);
+        fd = OpenForReading(host_path);
+    }
     if (fd < 0) {
         open_read_errno = errno;
         return Failure();
@@ -110,11 +149,13 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
 }
 
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
-    const std::string host_path = HostPath(path, length);
-    if (!Nameable(host_path)) return 3;
+    HostPathText host_path;
+    if (const int error = HostPath(path, length, host_path); error != 0) {
+        return ErrorCodeFromErrno(error);
+    }
     // Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
     // hanging a scheduled run; writes then block as usual.
-    const int fd = open(host_path.c_str(),
+    const int fd = open(host_path.bytes,
                         O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return Failure();
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);

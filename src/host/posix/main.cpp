@@ -1,8 +1,8 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include "run/command_line.h"
@@ -21,19 +21,26 @@ void OpenMissingStandardDescriptors() {
     }
 }
 
+void Ignore(int signal_number) {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = SIG_IGN;
+    sigaction(signal_number, &action, nullptr);
+}
+
 }  // namespace
 
 // Only --help and --version are looked at; no environment setting is read.
 int main(int argc, char** argv) {
     OpenMissingStandardDescriptors();
     // A reader of standard output that went away must not turn a failure into a crash.
-    std::signal(SIGPIPE, SIG_IGN);
+    Ignore(SIGPIPE);
     if (argc > 1) {
         const Request request =
             RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])), false);
         if (request != Request::kRun) AnswerRequest(request, "\n");
     }
     // A file-size limit then shows up as a full disk instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
+    Ignore(SIGXFSZ);
     RunSequence();
 }
