@@ -38,12 +38,12 @@ quick-test: test-build
 clang-test-build:
 	./scripts/install-deps.sh
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	    -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON -DCORVATH_FUZZ=ON >/dev/null
+	    -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON -DCORVATH_FUZZ=ON -DCORVATH_PLATFORM_TESTS=OFF >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The emulated platforms and the packages are the same whichever compiler built the tests.
 clang-test: clang-test-build
-	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE 'slow|dos|windows|arm|package'
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
 # Fuzzes the configuration reader for FUZZ_SECONDS (`make fuzz FUZZ_SECONDS=600`).
 fuzz: clang-test-build
