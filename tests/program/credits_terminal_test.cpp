@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "bulletin/render.h"
-#include "program/terminal_support.h"
+#include "program/terminal_checks.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     const auto run = support::RunInTerminal(options);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
-    for (const auto& mismatch : ScreenMismatches(run.screen, kCreditsPicture))
-        ADD_FAILURE() << mismatch;
-    EXPECT_EQ(run.screen.cursor_column, 59);
-    EXPECT_EQ(run.screen.cursor_row, 24);
+    ExpectFinalCreditsScreen(run.screen);
     EXPECT_TRUE(run.echo_on_after);
     // The waits alone set the pace: 10.75 s from the first write to the end.
     const int duration = run.last_output_ms - run.first_output_ms;
@@ -37,11 +34,7 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     // take the coarse file clock and the harness's own start).
     EXPECT_TRUE(run.output.starts_with("\x1B[2J"))
         << "something reached the terminal before the credits";
-    const DailyItem item = render::ItemForToday();
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(item, render::Footer("Open all night")));
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(item, render::Footer("Open all night")));
+    ExpectCompleteBulletins(dir);
     EXPECT_LE(ModifiedMs(dir.file("b/TODAY.ASC")), started + run.first_output_ms + 500);
 }
 

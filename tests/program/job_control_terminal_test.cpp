@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bulletin/render.h"
-#include "program/terminal_support.h"
+#include "program/terminal_checks.h"
 
 namespace {
 
@@ -59,11 +59,7 @@ TEST_P(JobControl, SuspendedRunResumesAndFinishesByItself) {
     EXPECT_EQ(support::ReadFile(dir.file("after.txt")), support::ReadFile(dir.file("before.txt")));
     // The credits take 10.75 s; 2.5 s of them were over before Ctrl-Z.
     EXPECT_LE(run.last_output_ms, kResumeMs + 8250 + 2000) << "the run ended late";
-    const DailyItem item = render::ItemForToday();
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(item, render::Footer("Open all night")));
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(item, render::Footer("Open all night")));
+    ExpectCompleteBulletins(dir);
 
     const std::size_t resumed = run.output.find(std::string(c.resume) + "\r\n");
     ASSERT_NE(resumed, std::string::npos) << run.output;

@@ -83,25 +83,42 @@ TEST_F(ProgramTest, DirectoryOrFifoNamedLikeTheConfigurationIsNoConfiguration) {
 TEST_F(ProgramTest, UnattendedRunWithoutConfigurationSaysSoOnStandardError) {
     auto run = Run();
     EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + "\n");
-    // A file that is there but may not be read: the cause comes along. Root reads anything,
-    // so then the run is made as nobody.
+    // A name that is there but will not open: the cause comes along.
+    ASSERT_EQ(symlink("CORVATH1.CFG", Path("CORVATH1.CFG").c_str()), 0);
+    run = Run();
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.standard_error,
+              std::string(kUnattendedNotice) + " (Too many levels of symbolic links)\n");
+    // A good run says nothing at all.
+    unlink(Path("CORVATH1.CFG").c_str());
+    Configure("b");
+    run = Run();
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output + run.standard_error, "");
+}
+
+// Root reads anything, so there the run is made as nobody, who must be able to reach the
+// program where it was built.
+TEST_F(ProgramTest, UnreadableConfigurationGivesThePermissionCause) {
     Configure("b");
     ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     support::ProgramRunOptions options;
     options.argv = {ProgramBinary()};
-    if (geteuid() == 0) options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (geteuid() == 0) {
+        options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        support::ProgramRunOptions probe = options;
+        probe.argv = {ProgramBinary(), "--version"};
+        if (support::RunProgram(probe).exit_status != 0)
+            GTEST_SKIP() << "nobody cannot run " << ProgramBinary() << " from here";
+    }
     options.working_directory = dir_.path;
-    run = support::RunProgram(options);
+    const auto run = support::RunProgram(options);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output, "");
     EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + " (Permission denied)\n");
     EXPECT_FALSE(FileExists(Path("b/TODAY.ANS")));
-    // A good run says nothing at all.
-    ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0644), 0);
-    run = Run();
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.standard_output + run.standard_error, "");
 }
 
 TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {

@@ -56,9 +56,12 @@ inline support::TerminalRunOptions Options(const std::string& directory) {
     return options;
 }
 
+constexpr char kTerminalFooter[] = "Open all night";
+
 inline void WriteConfiguration(const support::TempDir& dir) {
     ::mkdir(dir.file("b").c_str(), 0755);
-    support::WriteFile(dir.file("CORVATH1.CFG"), "b\r\nTODAY\r\nOpen all night\r\n");
+    support::WriteFile(dir.file("CORVATH1.CFG"),
+                       std::string("b\r\nTODAY\r\n") + kTerminalFooter + "\r\n");
 }
 
 // Milliseconds since the epoch of a file's last modification.

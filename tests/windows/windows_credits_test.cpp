@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "bulletin/render.h"
-#include "program/terminal_support.h"
+#include "program/terminal_checks.h"
 #include "wine_run.h"
 
 namespace {
@@ -25,19 +25,12 @@ TEST(ExeCreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndTypedKeysDoNotShow
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
     // Any key that showed would be a cell of its own on this otherwise exact picture.
-    for (const auto& mismatch : ScreenMismatches(run.screen, kCreditsPicture))
-        ADD_FAILURE() << mismatch;
-    EXPECT_EQ(run.screen.cursor_column, 59);
-    EXPECT_EQ(run.screen.cursor_row, 24);
+    ExpectFinalCreditsScreen(run.screen);
     EXPECT_TRUE(run.echo_on_after);
     // The waits set the pace: 10.75 s from the first drawing to the end.
     EXPECT_GE(elapsed_ms - run.first_output_ms, 10750);
     EXPECT_LE(elapsed_ms, 13500);
-    const DailyItem item = render::ItemForToday();
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(item, render::Footer("Open all night")));
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(item, render::Footer("Open all night")));
+    ExpectCompleteBulletins(dir);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "bulletin/render.h"
-#include "program/terminal_support.h"
+#include "program/terminal_checks.h"
 #include "wine_run.h"
 
 namespace {
@@ -102,11 +102,7 @@ TEST(ExeOnTerminal, CtrlCDuringTheCreditsEndsThemAtTheNextWrite) {
     EXPECT_EQ(row.find_first_not_of(' ', caret + 2), std::string::npos) << row;
     EXPECT_EQ(run.screen.row_text(20), std::string(80, ' ')) << "the credits went on";
     EXPECT_TRUE(run.echo_on_after);
-    const DailyItem item = render::ItemForToday();
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(item, render::Footer("Open all night")));
-    EXPECT_EQ(support::ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(item, render::Footer("Open all night")));
+    ExpectCompleteBulletins(dir);
 }
 
 }  // namespace

@@ -2,30 +2,27 @@
 
 #include "host/dos/real_mode.h"
 
-void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+namespace {
+
+void WriteHandle(std::uint16_t handle, const char* bytes, std::uint16_t length) {
     Registers r{};
     r.ax = 0x4000;
-    r.bx = 1;
+    r.bx = handle;
     r.cx = length;
     r.dx = NearAddress(bytes);
     CallInterrupt<0x21>(r);
 }
 
+}  // namespace
+
+void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+    WriteHandle(1, bytes, length);
+}
+
 // DOS has no unattended console; this is here for the interface's sake.
 void HostWriteErrorLine(const char* text, std::uint16_t length) {
-    static const char kLineEnd[] = "\r\n";
-    Registers r{};
-    r.ax = 0x4000;
-    r.bx = 2;
-    r.cx = length;
-    r.dx = NearAddress(text);
-    CallInterrupt<0x21>(r);
-    r = Registers{};
-    r.ax = 0x4000;
-    r.bx = 2;
-    r.cx = 2;
-    r.dx = NearAddress(kLineEnd);
-    CallInterrupt<0x21>(r);
+    WriteHandle(2, text, length);
+    WriteHandle(2, "\r\n", 2);
 }
 
 void HostExit(std::uint8_t status) {
