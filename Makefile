@@ -33,12 +33,14 @@ test: test-build
 quick-test: test-build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
-# The same build and quick tests with clang, and the configuration reader's fuzz target.
+# The same build and quick tests with clang, and the configuration reader's fuzz target (which
+# has the sanitizers of its own). The rest goes without them here: clang's AddressSanitizer
+# and a preloaded fake clock can deadlock at start-up.
 .PHONY: clang-test-build clang-test fuzz
 clang-test-build:
 	./scripts/install-deps.sh
 	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	    -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON -DCORVATH_FUZZ=ON -DCORVATH_PLATFORM_TESTS=OFF >/dev/null
+	    -DCORVATH_TESTS=ON -DCORVATH_FUZZ=ON -DCORVATH_PLATFORM_TESTS=OFF >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
 # The emulated platforms and the packages are the same whichever compiler built the tests.
