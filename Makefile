@@ -60,6 +60,7 @@ dos:
 # corvath1.exe for 64-bit Windows, cross-built with MinGW-w64.
 .PHONY: windows
 windows:
+	./scripts/install-deps.sh cmake make g++-mingw-w64-x86-64
 	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
 	    -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-windows -j $(JOBS)

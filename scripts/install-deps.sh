@@ -1,5 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
+# Given package names, installs just those (the ones a single build target needs).
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
@@ -13,6 +14,7 @@ packages="$packages wine wine64 g++-mingw-w64-x86-64"
 packages="$packages lintian dpkg-dev zip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
+[ "$#" -gt 0 ] && packages="$*"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
