@@ -2,6 +2,7 @@
 // leap seconds, the TZ string at the end in all its forms, files cut short at every byte and
 // files that contradict themselves; and the default rules file for TZ strings without rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -278,6 +279,31 @@ TEST_F(ZoneFileTest, PiecesOfAnySizeReadAlike) {
                 EXPECT_EQ(offset.leap_seconds, expected.leap_seconds) << t << " in pieces of " << piece;
             }
         }
+    }
+}
+
+// Names are looked up under TZDIR when it is set and not empty, paths anywhere; an empty TZ
+// is the zone named Universal.
+TEST_F(ZoneFileTest, NamesAreLookedUpUnderTzdir) {
+    support::TempDir tzdir;
+    Zone zone = Yearly();
+    zone.types = {{18000, 0, 0}, {21600, 1, 4}};
+    support::WriteFile(tzdir.file("Universal"), Bytes(zone));
+    mkdir(tzdir.file("Area").c_str(), 0755);
+    zone.types = {{-25200, 0, 0}, {-21600, 1, 4}};
+    support::WriteFile(tzdir.file("Area/City"), Bytes(zone));
+    const std::string path = tzdir.file("Area/City");
+    const struct {
+        const char* tz;
+        const char* tzdir;
+    } cases[] = {{"", tzdir.path.c_str()},          {"Area/City", tzdir.path.c_str()},
+                 {":Area/City", tzdir.path.c_str()}, {"Area/City", ""},
+                 {"Area/City", nullptr},            {path.c_str(), "/nonexistent"},
+                 {"Europe/Paris", tzdir.path.c_str()}, {"Europe/Paris", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Compare(std::string("TZ=") + c.tz + " TZDIR=" + (c.tzdir ? c.tzdir : "(unset)"),
+                          c.tz, c.tzdir, Moments(zone)),
+                  "");
     }
 }
 

@@ -62,16 +62,18 @@ TEST(ZoneSweep, EveryInstalledZoneGivesTheCLibrarysLocalTime) {
 }
 
 // The same zones compiled "slim", as some systems ship them: after 2007 their times come
-// from each file's TZ string alone. They are found through TZDIR.
+// from each file's TZ string alone. They are found through TZDIR, under names the system's
+// directory does not have.
 TEST(ZoneSweep, SlimZonesUnderTzdirGiveTheCLibrarysLocalTime) {
     ASSERT_TRUE(fs::exists(std::string(kZoneDirectory) + "/tzdata.zi"));
     support::TempDir dir;
     support::ProgramRunOptions options;
-    options.argv = {fs::exists("/usr/sbin/zic") ? "/usr/sbin/zic" : "zic", "-b", "slim", "-d", dir.path,
-                    std::string(kZoneDirectory) + "/tzdata.zi"};
+    options.argv = {fs::exists("/usr/sbin/zic") ? "/usr/sbin/zic" : "zic", "-b", "slim", "-d",
+                    dir.file("slim"), std::string(kZoneDirectory) + "/tzdata.zi"};
     ASSERT_EQ(support::RunProgram(options).exit_status, 0);
-    const std::vector<std::string> names = ZoneNames(dir.path);
+    std::vector<std::string> names = ZoneNames(dir.file("slim"));
     ASSERT_GT(names.size(), 300U);
+    for (std::string& name : names) name = "slim/" + name;
     Sweep(names, dir.path.c_str(), {1996, 2007, 2025, 2026, 2038});
     oracle::UseTimeZone(nullptr);
 }
