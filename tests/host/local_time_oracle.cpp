@@ -39,8 +39,12 @@ LocalTime Glibc(std::int64_t t) {
     tm local{};
     if (localtime_r(&moment, &local) == nullptr) return LocalTime{};
     const int seconds = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
-                     local.tm_hour * 3600 + local.tm_min * 60 + seconds, local.tm_gmtoff};
+    return LocalTime{local.tm_year + 1900,
+                     local.tm_mon + 1,
+                     local.tm_mday,
+                     local.tm_wday,
+                     local.tm_hour * 3600 + local.tm_min * 60 + seconds,
+                     local.tm_gmtoff};
 }
 
 LocalTime Ours(std::int64_t t) {
@@ -49,8 +53,8 @@ LocalTime Ours(std::int64_t t) {
     // The whole year, where the program's date keeps 16 bits of it.
     const CivilDate date = CivilDateAt(local);
     const auto second_of_day = static_cast<int>(((local % 86400) + 86400) % 86400);
-    return LocalTime{date.year, date.month, date.day, date.weekday, second_of_day,
-                     offset.utc_offset};
+    return LocalTime{date.year,    date.month,    date.day,
+                     date.weekday, second_of_day, offset.utc_offset};
 }
 
 std::vector<std::int64_t> OffsetChanges(std::int64_t from, std::int64_t to) {
@@ -96,12 +100,11 @@ std::vector<std::int64_t> ProbeMoments(const std::vector<int>& years) {
         moments.insert(moments.end(), {local_midnight - 1, local_midnight});
     }
     // Before any zone's first transition, around the 32-bit limits, and long after the last.
-    for (const std::int64_t t : {-(std::int64_t{1} << 40), UtcMidnight(1000, 6, 1),
-                                 UtcMidnight(1800, 3, 1) + 43210, -(std::int64_t{1} << 31),
-                                 std::int64_t{0}, (std::int64_t{1} << 31) - 1,
-                                 std::int64_t{1} << 31, UtcMidnight(2100, 3, 1) - 1,
-                                 UtcMidnight(2400, 2, 29) + 50000, UtcMidnight(9999, 12, 31) + 86399,
-                                 std::int64_t{1} << 40}) {
+    for (const std::int64_t t :
+         {-(std::int64_t{1} << 40), UtcMidnight(1000, 6, 1), UtcMidnight(1800, 3, 1) + 43210,
+          -(std::int64_t{1} << 31), std::int64_t{0}, (std::int64_t{1} << 31) - 1,
+          std::int64_t{1} << 31, UtcMidnight(2100, 3, 1) - 1, UtcMidnight(2400, 2, 29) + 50000,
+          UtcMidnight(9999, 12, 31) + 86399, std::int64_t{1} << 40}) {
         moments.push_back(t);
     }
     return moments;

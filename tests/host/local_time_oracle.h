@@ -13,8 +13,8 @@ struct LocalTime {
     int month;
     int day;
     int weekday;
-    int second_of_day;   // a leap second counts as the second before it
-    long utc_offset;     // of the zone, before leap seconds
+    int second_of_day;  // a leap second counts as the second before it
+    long utc_offset;    // of the zone, before leap seconds
 };
 
 // Sets TZ (unset for null) and TZDIR (unset for null) for both readings. The C library is

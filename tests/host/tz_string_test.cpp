@@ -11,8 +11,8 @@ namespace {
 
 const char* const kTimeZones[] = {
     // Offsets alone, in hours, minutes and seconds, within range and beyond it.
-    "UTC0", "UTC+14", "UTC-14", "XYZ3:25:45", "<+0545>-5:45", "<-03>3", "HST10", "EST+ 5",
-    "UTC+25", "UTC5:75:99", "EST+-5", "EST99999999999999999999", "EST4294967296", "UTC+",
+    "UTC0", "UTC+14", "UTC-14", "XYZ3:25:45", "<+0545>-5:45", "<-03>3", "HST10", "EST+ 5", "UTC+25",
+    "UTC5:75:99", "EST+-5", "EST99999999999999999999", "EST4294967296", "UTC+",
     // Daylight time by "Mm.w.d", northern and southern, with times of day of all forms.
     "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3", "NZST-12NZDT,M9.5.0,M4.1.0/3",
     "AEST-10AEDT,M10.1.0,M4.1.0/3", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
@@ -24,17 +24,17 @@ const char* const kTimeZones[] = {
     "AEST-10AEDT", "GMT0BST", "AAA5BBB4", "AAA5BBB,", "NZST-12NZDT-13",
     // Broken rules: the C library keeps what it had parsed so far.
     "EST5ED", "EST5EDT,M3.2", "EST5EDT,M3.6.0", "EST5EDT,M3.2.7,M11.1.0", "EST5EDT,J0,J100",
-    "EST5EDT,366,J100", "EST5EDT,M3.2.0/", "EST5EDT,M3.2.0/x,M11.1.0",
-    "EST5EDT,M3.2.0/2x,M11.1.0", "EST5EDT,M3.2.0,M11.1.0,junk", "EST5EDT,,M11.1.0",
-    "EST5EDT,J", "EST5EDT,Q", "EST 5EDT", "ab5", "<ab>5", "<abc5", "<+03>", "A-B-C",
+    "EST5EDT,366,J100", "EST5EDT,M3.2.0/", "EST5EDT,M3.2.0/x,M11.1.0", "EST5EDT,M3.2.0/2x,M11.1.0",
+    "EST5EDT,M3.2.0,M11.1.0,junk", "EST5EDT,,M11.1.0", "EST5EDT,J", "EST5EDT,Q", "EST 5EDT", "ab5",
+    "<ab>5", "<abc5", "<+03>", "A-B-C",
     // Zone files by name and path, with and without the colon; missing ones; other files.
     "", ":", "::UTC", "UTC", "Universal", "EST5EDT", "Europe/Paris", ":Europe/Paris",
     ":/usr/share/zoneinfo/Asia/Kathmandu", "right/Europe/London", "Foo/Bar", "Europe/Pariss",
     "/etc/passwd", "/usr/share/zoneinfo", "/nonexistent", "../zoneinfo/Europe/Oslo"};
 
 // The rules' years 1965 to 1975 take in the C library's "every year up to 1970 is 1970".
-const std::vector<int> kYears = {1965, 1969, 1970, 1971, 1975, 2000, 2024, 2025, 2026, 2037,
-                                 2038, 2100};
+const std::vector<int> kYears = {1965, 1969, 1970, 1971, 1975, 2000,
+                                 2024, 2025, 2026, 2037, 2038, 2100};
 
 TEST(TzString, EveryKindOfTzValueGivesTheCLibrarysLocalTime) {
     for (const char* tz : kTimeZones) {

@@ -1,6 +1,8 @@
 // Zone files made here, well formed and not, read by us and by the C library: versions 1 to 4,
 // leap seconds, the TZ string at the end in all its forms, files cut short at every byte and
 // files that contradict themselves; and the default rules file for TZ strings without rules.
+#include "host/posix/zone_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "host/local_time_oracle.h"
-#include "host/posix/zone_file.h"
 #include "support/program_run.h"
 
 namespace {
@@ -90,17 +91,25 @@ Zone Yearly() {
 std::vector<std::int64_t> Moments(const Zone& zone) {
     std::vector<std::int64_t> moments = oracle::ProbeMoments({1999, 2019, 2020, 2026, 2040});
     for (const std::int64_t t : zone.transitions) moments.insert(moments.end(), {t - 1, t, t + 1});
-    for (const Leap& leap : zone.leaps) moments.insert(moments.end(), {leap.when - 1, leap.when + 1});
+    for (const Leap& leap : zone.leaps)
+        moments.insert(moments.end(), {leap.when - 1, leap.when + 1});
     // Beyond 2^47 seconds either way the clock never goes, nor do we.
-    std::erase_if(moments, [](std::int64_t t) { return t < -(std::int64_t{1} << 47) || t > std::int64_t{1} << 47; });
+    std::erase_if(moments, [](std::int64_t t) {
+        return t < -(std::int64_t{1} << 47) || t > std::int64_t{1} << 47;
+    });
     return moments;
 }
 
 // A few moments for each of many files.
 std::vector<std::int64_t> FewMoments(const Zone& zone) {
-    return {zone.transitions.front() - 1, zone.transitions[7], zone.transitions[8],
-            zone.transitions.back() - 1, zone.transitions.back(), oracle::UtcMidnight(2020, 3, 8) + 50399,
-            oracle::UtcMidnight(2026, 7, 1), oracle::UtcMidnight(2040, 10, 30)};
+    return {zone.transitions.front() - 1,
+            zone.transitions[7],
+            zone.transitions[8],
+            zone.transitions.back() - 1,
+            zone.transitions.back(),
+            oracle::UtcMidnight(2020, 3, 8) + 50399,
+            oracle::UtcMidnight(2026, 7, 1),
+            oracle::UtcMidnight(2040, 10, 30)};
 }
 
 class ZoneFileTest : public ::testing::Test {
@@ -153,8 +162,10 @@ TEST_F(ZoneFileTest, WellFormedFilesOfEveryVersionAndForm) {
     cases.push_back({"version 1: the last type stays", zone});
     zone = Yearly();
     zone.version = '4';
-    zone.leaps = {{oracle::UtcMidnight(2005, 1, 1), 23}, {oracle::UtcMidnight(2009, 1, 1), 24},
-                  {oracle::UtcMidnight(2017, 1, 1), 27}, {oracle::UtcMidnight(2030, 7, 1), 26}};
+    zone.leaps = {{oracle::UtcMidnight(2005, 1, 1), 23},
+                  {oracle::UtcMidnight(2009, 1, 1), 24},
+                  {oracle::UtcMidnight(2017, 1, 1), 27},
+                  {oracle::UtcMidnight(2030, 7, 1), 26}};
     cases.push_back({"version 4, leap seconds from a cut table, one taken back", zone});
     zone = Yearly();
     zone.types = {{7200, 1, 4}, {3600, 0, 0}, {-1800, 0, 0}};
@@ -218,11 +229,11 @@ TEST_F(ZoneFileTest, BrokenFilesAreRefusedAsTheCLibraryRefusesThem) {
     cases.push_back({"the second header is no header", changed(second_header, 'X')});
     cases.push_back({"more standard flags than types", changed(second_header + 27, 3)});
     cases.push_back({"more universal flags than types", changed(23, 3)});
-    cases.push_back({"a transition to a type that is not there",
-                     changed(second_header + 44 + 40 * 8 + 5, 2)});
+    cases.push_back(
+        {"a transition to a type that is not there", changed(second_header + 44 + 40 * 8 + 5, 2)});
     cases.push_back({"a daylight flag of 2", changed(second_header + 44 + 40 * 9 + 4, 2)});
-    cases.push_back({"an abbreviation beyond the characters",
-                     changed(second_header + 44 + 40 * 9 + 5, 9)});
+    cases.push_back(
+        {"an abbreviation beyond the characters", changed(second_header + 44 + 40 * 9 + 5, 9)});
     cases.push_back({"a negative count", changed(second_header + 32, '\xff')});
     Zone zone = good;
     zone.footer = "";
@@ -236,7 +247,8 @@ TEST_F(ZoneFileTest, BrokenFilesAreRefusedAsTheCLibraryRefusesThem) {
         cases.push_back({"cut short", bytes.substr(0, length)});
     }
     for (const Case& c : cases) {
-        EXPECT_EQ(CompareFile(c.what + (" at " + std::to_string(c.bytes.size())), c.bytes, moments), "");
+        EXPECT_EQ(CompareFile(c.what + (" at " + std::to_string(c.bytes.size())), c.bytes, moments),
+                  "");
     }
 }
 
@@ -249,8 +261,8 @@ TEST_F(ZoneFileTest, PiecesOfAnySizeReadAlike) {
     };
     const auto read = [](void* source, unsigned char* into, unsigned long size) -> long {
         auto* memory = static_cast<Memory*>(source);
-        std::size_t count = std::min({static_cast<std::size_t>(size), memory->piece,
-                                      memory->bytes->size() - memory->at});
+        std::size_t count = std::min(
+            {static_cast<std::size_t>(size), memory->piece, memory->bytes->size() - memory->at});
         memory->bytes->copy(reinterpret_cast<char*>(into), count, memory->at);
         memory->at += count;
         return static_cast<long>(count);
@@ -265,7 +277,8 @@ TEST_F(ZoneFileTest, PiecesOfAnySizeReadAlike) {
     const std::string bytes = Bytes(zone);
     const std::int32_t defaults[2] = {-18000, -14400};
     for (const std::int64_t t : Moments(zone)) {
-        for (const std::int32_t* default_offsets : {static_cast<const std::int32_t*>(nullptr), defaults}) {
+        for (const std::int32_t* default_offsets :
+             {static_cast<const std::int32_t*>(nullptr), defaults}) {
             Memory whole{&bytes, 0, bytes.size()};
             ZoneBytes whole_bytes{read, rewind, &whole, static_cast<std::int64_t>(bytes.size())};
             ZoneOffset expected{};
@@ -276,7 +289,8 @@ TEST_F(ZoneFileTest, PiecesOfAnySizeReadAlike) {
                 ZoneOffset offset{};
                 ASSERT_TRUE(ReadZoneOffset(&in_pieces, t, default_offsets, &offset)) << piece;
                 EXPECT_EQ(offset.utc_offset, expected.utc_offset) << t << " in pieces of " << piece;
-                EXPECT_EQ(offset.leap_seconds, expected.leap_seconds) << t << " in pieces of " << piece;
+                EXPECT_EQ(offset.leap_seconds, expected.leap_seconds)
+                    << t << " in pieces of " << piece;
             }
         }
     }
@@ -296,10 +310,14 @@ TEST_F(ZoneFileTest, NamesAreLookedUpUnderTzdir) {
     const struct {
         const char* tz;
         const char* tzdir;
-    } cases[] = {{"", tzdir.path.c_str()},          {"Area/City", tzdir.path.c_str()},
-                 {":Area/City", tzdir.path.c_str()}, {"Area/City", ""},
-                 {"Area/City", nullptr},            {path.c_str(), "/nonexistent"},
-                 {"Europe/Paris", tzdir.path.c_str()}, {"Europe/Paris", ""}};
+    } cases[] = {{"", tzdir.path.c_str()},
+                 {"Area/City", tzdir.path.c_str()},
+                 {":Area/City", tzdir.path.c_str()},
+                 {"Area/City", ""},
+                 {"Area/City", nullptr},
+                 {path.c_str(), "/nonexistent"},
+                 {"Europe/Paris", tzdir.path.c_str()},
+                 {"Europe/Paris", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(Compare(std::string("TZ=") + c.tz + " TZDIR=" + (c.tzdir ? c.tzdir : "(unset)"),
                           c.tz, c.tzdir, Moments(zone)),

@@ -41,8 +41,7 @@ void Sweep(const std::vector<std::string>& names, const char* tzdir,
            const std::vector<int>& years) {
     for (const std::string& name : names) {
         oracle::UseTimeZone(name.c_str(), tzdir);
-        const std::string differences =
-            oracle::Differences(name, oracle::ProbeMoments(years));
+        const std::string differences = oracle::Differences(name, oracle::ProbeMoments(years));
         EXPECT_EQ(differences, "");
     }
 }
@@ -68,8 +67,12 @@ TEST(ZoneSweep, SlimZonesUnderTzdirGiveTheCLibrarysLocalTime) {
     ASSERT_TRUE(fs::exists(std::string(kZoneDirectory) + "/tzdata.zi"));
     support::TempDir dir;
     support::ProgramRunOptions options;
-    options.argv = {fs::exists("/usr/sbin/zic") ? "/usr/sbin/zic" : "zic", "-b", "slim", "-d",
-                    dir.file("slim"), std::string(kZoneDirectory) + "/tzdata.zi"};
+    options.argv = {fs::exists("/usr/sbin/zic") ? "/usr/sbin/zic" : "zic",
+                    "-b",
+                    "slim",
+                    "-d",
+                    dir.file("slim"),
+                    std::string(kZoneDirectory) + "/tzdata.zi"};
     ASSERT_EQ(support::RunProgram(options).exit_status, 0);
     std::vector<std::string> names = ZoneNames(dir.file("slim"));
     ASSERT_GT(names.size(), 300U);

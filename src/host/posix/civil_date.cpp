@@ -2,23 +2,26 @@
 
 namespace {
 
-// Days from 0000-03-01, where each 400-year era of the count begins, to 1970-01-01.
-constexpr int kEpochFromMarchOfYearZero = 719468;
-constexpr int kDaysPerEra = 146097;
-
 int FloorDivide(int a, int b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
 
 }  // namespace
 
-// Years are counted from March, so that the leap day ends each one. The days fit in 32 bits
-// for the 4 million years either way that the callers keep to.
+// Counted from March, so that the leap day ends each year; 719468 days from 0000-03-01.
+int DaysToMonth(int year, int month) {
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int from_march = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    return 365 * y + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400) + from_march -
+           719468;
+}
+
+// Years are counted from March, so that the leap day ends each one.
 CivilDate CivilDateAt(std::int64_t seconds) {
     const auto days = static_cast<int>(seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0));
-    const int from_march = days + kEpochFromMarchOfYearZero;
-    const int era = FloorDivide(from_march, kDaysPerEra);
-    const int day_of_era = from_march - era * kDaysPerEra;
+    const int from_march = days + 719468;
+    const int era = FloorDivide(from_march, 146097);
+    const int day_of_era = from_march - era * 146097;
     const int year_of_era =
         (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
     const int day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);

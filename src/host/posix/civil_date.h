@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// A day of the proleptic Gregorian calendar, as the C library's broken-down time counts it.
+// Days of the proleptic Gregorian calendar, as the C library's broken-down time counts them,
+// within 2^47 seconds of 1970 either way.
+
 struct CivilDate {
     int year;
     int month;    // 1 to 12
@@ -9,6 +11,8 @@ struct CivilDate {
     int weekday;  // 0 = Sunday
 };
 
-// The date at a count of seconds since 1970-01-01 00:00 on the same clock, negative before
-// it; within 2^47 seconds either way.
+// Days from 1970-01-01 to the first day of a month; month 13 is January of the next year.
+int DaysToMonth(int year, int month);
+
+// The date at a count of seconds since 1970-01-01 00:00 on the same clock, negative before.
 CivilDate CivilDateAt(std::int64_t seconds);

@@ -11,6 +11,6 @@ ZoneOffset LocalOffsetAt(const char* const* environment, std::int64_t utc_second
 // The date at a count of local seconds since 1970 began.
 void LocalDateAt(std::int64_t local_seconds, CalendarDate* date);
 
-// The environment main received, for HostReadToday (in clock.cpp); without it TZ counts as unset. Taken
-// from main rather than from getenv, which would be one more symbol to bind at every start.
+// The environment main received, for HostReadToday (in clock.cpp); without it TZ counts as unset.
+// Taken from main rather than from getenv, which would be one more symbol to bind at every start.
 void KeepEnvironment(char** environment);

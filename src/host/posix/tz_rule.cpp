@@ -151,46 +151,38 @@ int FloorDivide(int a, int b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
 
-// Days before each month, and before the next year.
-constexpr std::int16_t kDaysBeforeMonth[2][13] = {
-    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
-
 // The moment a change falls in a year. Years up to 1970 all start from 1970-01-01, and a
 // rule that broke off stays at 0 in year 0: the C library does both. Two of its ways are
 // undefined: a month out of range, left by a rule that broke off, is the first day of the
 // year here; and before year 1, where its weekday formula fails, the weekday is the true one.
 std::int64_t ChangeIn(const TzChange& change, int year) {
     if (!change.parsed && year == 0) return 0;
-    const int leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 1 : 0;
-    // Days from 1970-01-01 to the first day of the year.
-    const int before_year = 365 * (year - 1970) + FloorDivide(year - 1, 4) -
-                            FloorDivide(year - 1, 100) + FloorDivide(year - 1, 400) - 477;
+    const int new_year = DaysToMonth(year, 1);
     int day = change.day;
     if (change.kind == TzChange::kDayFromOne) {
-        day += -1 + (change.day >= 60 ? leap : 0);
+        // Day 60 and later skip February 29.
+        day += change.day >= 60 ? DaysToMonth(year, 3) - new_year - 60 : -1;
     } else if (change.kind == TzChange::kWeekdayOfMonth) {
         day = 0;
         if (change.month >= 1 && change.month <= 12) {
-            const std::int16_t* before = &kDaysBeforeMonth[leap][change.month];
+            const int first = DaysToMonth(year, change.month);
+            const int length = DaysToMonth(year, change.month + 1) - first;
             // 1970-01-01 was a Thursday.
-            const int first_weekday = before_year + before[-1] + 4 - FloorDivide(before_year + before[-1] + 4, 7) * 7;
-            int in_month = change.day - first_weekday;
+            int in_month = change.day - (first + 4 - FloorDivide(first + 4, 7) * 7);
             if (in_month < 0) in_month += 7;
-            for (unsigned week = 1; week < change.week && in_month + 7 < before[0] - before[-1];
-                 ++week) {
+            for (unsigned week = 1; week < change.week && in_month + 7 < length; ++week) {
                 in_month += 7;
             }
-            day = before[-1] + in_month;
+            day = first - new_year + in_month;
         }
     }
-    if (year > 1970) day += before_year;
+    if (year > 1970) day += new_year;
     return std::int64_t{day} * 86400 - change.offset + change.time_of_day;
 }
 
 }  // namespace
 
-void ParseTzRules(const char* text, TzRules* rules) {
+void ParseTzRules(const char* text, TzRules* rules, bool default_rules_taken) {
     *rules = TzRules{};
     if (!ParseName(&text) || !ParseOffset(&text, &rules->standard, nullptr)) return;
     if (*text == '\0') {
@@ -200,6 +192,7 @@ void ParseTzRules(const char* text, TzRules* rules) {
     if (ParseName(&text)) {
         ParseOffset(&text, &rules->daylight, &rules->standard);
         rules->wants_default_rules = *text == '\0' || (text[0] == ',' && text[1] == '\0');
+        if (rules->wants_default_rules && default_rules_taken) return;
     }
     if (ParseRule(&text, &rules->standard, true)) ParseRule(&text, &rules->daylight, false);
 }

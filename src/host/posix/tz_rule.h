@@ -16,9 +16,9 @@ struct TzChange {
     bool parsed;  // false where the string broke off before this rule was complete
     std::uint16_t month;
     std::uint16_t week;
-    std::uint16_t day;          // the day of "n" and "Jn", the weekday of "Mm.w.d"
-    std::int32_t time_of_day;   // local seconds after midnight, negative allowed
-    std::int32_t offset;        // seconds east of UTC
+    std::uint16_t day;         // the day of "n" and "Jn", the weekday of "Mm.w.d"
+    std::int32_t time_of_day;  // local seconds after midnight, negative allowed
+    std::int32_t offset;       // seconds east of UTC
 };
 
 struct TzRules {
@@ -29,7 +29,9 @@ struct TzRules {
     bool wants_default_rules;
 };
 
-void ParseTzRules(const char* text, TzRules* rules);
+// With `default_rules_taken` a string that wants the default rules file stops there, as
+// the C library stops once it has that file.
+void ParseTzRules(const char* text, TzRules* rules, bool default_rules_taken = false);
 
 // Seconds east of UTC at a moment.
 std::int32_t TzRulesOffsetAt(const TzRules& rules, std::int64_t utc_seconds);

@@ -2,68 +2,63 @@
 
 #include "host/posix/tz_rule.h"
 
-// Where the C library's own answer is undefined, or needs more memory than a fixed buffer,
-// this reader settles it as noted below; no zone file made by zic comes near those cases.
+// Where the C library's answer is undefined, or would take more than a fixed buffer, the
+// reader settles it its own way; no file zic makes comes near: counts of 2^20 or more (a
+// file of megabytes) are refused, transitions out of order take the last one listed at or
+// before the moment, a file without types is UTC, a default rules file with more than 4096
+// transitions is missing, and a TZ string at the end is cut to 255 bytes.
 
 namespace {
 
 constexpr unsigned long kReadBytes = 512;
 constexpr unsigned long kHeaderBytes = 44;
-// A count of 2^20 or more would make a file of many megabytes: taken as no zone file.
 constexpr int kCountBits = 20;
-// The default rules file is read twice, its type indexes kept in between: one with more
-// transitions than this is taken as missing.
+// The default rules file is read twice, its type indexes kept in between.
 constexpr std::int64_t kMostDefaultRuleTransitions = 4096;
-// A longer TZ string at the end of a file is cut to this.
 constexpr int kFooterBytes = 256;
 
+// Once the file has ended early, or a read has failed, every byte taken is 0 and `failed`
+// is set: a scan checks it once, at the end. The counts are held below 2^20, so a scan of a
+// file cut short is over soon all the same.
 struct Reader {
     ZoneBytes* bytes;
     unsigned long next;  // the first byte of `buffer` not yet taken
     unsigned long end;
+    bool failed;
     unsigned char buffer[kReadBytes];
     unsigned char record[kHeaderBytes];  // one that straddled two reads
 };
 
-void StartReading(Reader* reader, ZoneBytes* bytes) {
-    reader->bytes = bytes;
+void Refill(Reader* reader) {
+    const long got =
+        reader->failed ? 0 : reader->bytes->read(reader->bytes->source, reader->buffer, kReadBytes);
+    reader->failed = got <= 0;
     reader->next = 0;
-    reader->end = 0;
+    reader->end = reader->failed ? 0 : static_cast<unsigned long>(got);
 }
 
-bool Refill(Reader* reader) {
-    const long got = reader->bytes->read(reader->bytes->source, reader->buffer, kReadBytes);
-    if (got <= 0) return false;
-    reader->next = 0;
-    reader->end = static_cast<unsigned long>(got);
-    return true;
-}
-
-// The next `count` bytes (a header's at most), or null when the file ends before them.
+// The next `count` bytes, a header's at most.
 const unsigned char* Take(Reader* reader, unsigned long count) {
-    if (reader->next == reader->end && !Refill(reader)) return nullptr;
-    const unsigned char* bytes = reader->buffer + reader->next;
+    if (reader->next == reader->end) Refill(reader);
     if (reader->end - reader->next >= count) {
         reader->next += count;
-    } else {
-        for (unsigned long i = 0; i < count; ++i) {
-            if (reader->next == reader->end && !Refill(reader)) return nullptr;
-            reader->record[i] = reader->buffer[reader->next++];
-        }
-        bytes = reader->record;
+        return reader->buffer + reader->next - count;
     }
-    return bytes;
+    for (unsigned long i = 0; i < count; ++i) {
+        if (reader->next == reader->end) Refill(reader);
+        reader->record[i] = reader->failed ? 0 : reader->buffer[reader->next++];
+    }
+    return reader->record;
 }
 
-bool Skip(Reader* reader, std::int64_t count) {
-    while (count > 0) {
-        if (reader->next == reader->end && !Refill(reader)) return false;
+void Skip(Reader* reader, std::int64_t count) {
+    while (count > 0 && !reader->failed) {
+        if (reader->next == reader->end) Refill(reader);
         const auto here = static_cast<std::int64_t>(reader->end - reader->next);
         const std::int64_t piece = count < here ? count : here;
         reader->next += static_cast<unsigned long>(piece);
         count -= piece;
     }
-    return true;
 }
 
 // Big-endian and two's complement.
@@ -78,40 +73,31 @@ std::int64_t Signed(const unsigned char* bytes, int width) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(Signed32(bytes)) << 32 | low);
 }
 
+// The six counts of a header, in their order in the file.
+enum Count { kUniversalFlags, kStandardFlags, kLeaps, kTransitions, kTypes, kCharacters };
+
 struct Header {
     unsigned char version;  // 0 for version 1, else '2', '3', '4'
-    std::int64_t universal_flags;
-    std::int64_t standard_flags;
-    std::int64_t leaps;
-    std::int64_t transitions;
-    std::int64_t types;
-    std::int64_t characters;
+    std::int64_t counts[6];
 };
 
+// A negative count, or one of 2^20 or more, refuses the file.
 bool ReadHeader(Reader* reader, Header* header) {
     const unsigned char* bytes = Take(reader, kHeaderBytes);
-    if (bytes == nullptr || Signed32(bytes) != 0x545a6966) return false;  // "TZif"
+    if (Signed32(bytes) != 0x545a6966) return false;  // "TZif"
     header->version = bytes[4];
-    header->universal_flags = Signed32(bytes + 20);
-    header->standard_flags = Signed32(bytes + 24);
-    header->leaps = Signed32(bytes + 28);
-    header->transitions = Signed32(bytes + 32);
-    header->types = Signed32(bytes + 36);
-    header->characters = Signed32(bytes + 40);
-    // A negative count, as unsigned, has the high bits set too.
-    const std::uint64_t all = static_cast<std::uint64_t>(header->universal_flags) |
-                              static_cast<std::uint64_t>(header->standard_flags) |
-                              static_cast<std::uint64_t>(header->leaps) |
-                              static_cast<std::uint64_t>(header->transitions) |
-                              static_cast<std::uint64_t>(header->types) |
-                              static_cast<std::uint64_t>(header->characters);
-    return all >> kCountBits == 0 && header->standard_flags <= header->types &&
-           header->universal_flags <= header->types;
+    for (int i = 0; i < 6; ++i) {
+        header->counts[i] = Signed32(bytes + 20 + 4 * i);
+        if (static_cast<std::uint64_t>(header->counts[i]) >> kCountBits != 0) return false;
+    }
+    return header->counts[kStandardFlags] <= header->counts[kTypes] &&
+           header->counts[kUniversalFlags] <= header->counts[kTypes];
 }
 
-std::int64_t DataBytes(const Header& header, int width) {
-    return header.transitions * (width + 1) + header.types * 6 + header.characters +
-           header.leaps * (width + 4) + header.standard_flags + header.universal_flags;
+[[gnu::noinline]] std::int64_t DataBytes(const Header& header, int width) {
+    const std::int64_t* n = header.counts;
+    return n[kTransitions] * (width + 1) + n[kTypes] * 6 + n[kCharacters] +
+           n[kLeaps] * (width + 4) + n[kStandardFlags] + n[kUniversalFlags];
 }
 
 // What a type is, for moving transitions to other offsets.
@@ -138,35 +124,24 @@ struct Shift {
 // NUL before it; none if the newline is missing or the file ends early.
 void ReadFooter(Reader* reader, std::int64_t length, char* footer) {
     int kept = 0;
-    const unsigned char* byte = Take(reader, 1);
-    if (byte != nullptr && *byte == '\n') {
+    if (*Take(reader, 1) == '\n') {
         for (std::int64_t i = 0; i < length - 2 && kept < kFooterBytes - 1; ++i) {
-            byte = Take(reader, 1);
-            if (byte == nullptr) {
-                kept = 0;
-                break;
-            }
-            if (*byte == '\0') break;
-            footer[kept++] = static_cast<char>(*byte);
+            const unsigned char byte = *Take(reader, 1);
+            if (byte == '\0') break;
+            footer[kept++] = static_cast<char>(byte);
         }
     }
-    footer[kept] = '\0';
+    footer[reader->failed ? 0 : kept] = '\0';
 }
 
-// The offset after the last transition, from the file's TZ string.
+// The offset after the last transition, from the file's TZ string. One that names daylight
+// time but gives no rule has the C library load the default rules file in this one's place,
+// and take the string's offsets with neither rule parsed, and that file's leap seconds: none
+// in any real one.
 void OffsetFromFooter(const char* footer, std::int64_t t, ZoneOffset* offset) {
-    TzRules rules{};
-    ParseTzRules(footer, &rules);
-    if (rules.wants_default_rules) {
-        // The C library loads the default rules file in this one's place, and then takes the
-        // string's offsets with neither rule parsed, and that file's leap seconds: none in
-        // any real one.
-        TzRules cleared{};
-        cleared.standard.offset = rules.standard.offset;
-        cleared.daylight.offset = rules.daylight.offset;
-        rules = cleared;
-        offset->leap_seconds = 0;
-    }
+    TzRules rules;
+    ParseTzRules(footer, &rules, true);
+    if (rules.wants_default_rules) offset->leap_seconds = 0;
     offset->utc_offset = TzRulesOffsetAt(rules, t);
 }
 
@@ -175,7 +150,9 @@ void OffsetFromFooter(const char* footer, std::int64_t t, ZoneOffset* offset) {
 bool ScanZone(ZoneBytes* bytes, std::int64_t t, const Shift* shift, DefaultRulesSurvey* survey,
               ZoneOffset* offset) {
     Reader reader;
-    StartReading(&reader, bytes);
+    reader.bytes = bytes;
+    reader.next = reader.end = 0;
+    reader.failed = false;
     Header header{};
     if (!ReadHeader(&reader, &header)) return false;
     int width = 4;
@@ -183,23 +160,23 @@ bool ScanZone(ZoneBytes* bytes, std::int64_t t, const Shift* shift, DefaultRules
     if (header.version != 0) {
         // Version 2 and later repeat the data with 64-bit times, and end with a TZ string.
         const std::int64_t first_data = DataBytes(header, 4);
-        if (!Skip(&reader, first_data) || !ReadHeader(&reader, &header)) return false;
+        Skip(&reader, first_data);
+        if (!ReadHeader(&reader, &header)) return false;
         width = 8;
-        footer_length = bytes->size - 2 * std::int64_t{kHeaderBytes} - first_data - DataBytes(header, 8);
+        footer_length =
+            bytes->size - 2 * std::int64_t{kHeaderBytes} - first_data - DataBytes(header, 8);
         if (footer_length < 2) return false;
     }
-    if ((survey != nullptr && header.transitions > kMostDefaultRuleTransitions) ||
-        (shift != nullptr && header.transitions != shift->survey->transitions)) {
+    if ((survey != nullptr && header.counts[kTransitions] > kMostDefaultRuleTransitions) ||
+        (shift != nullptr && header.counts[kTransitions] != shift->survey->transitions)) {
         return false;
     }
     std::int64_t first = 0;
     std::int64_t last = 0;
     std::int64_t at_or_before = 0;  // 1 + the index of the last transition up to the moment
     bool after_daylight = false;
-    for (std::int64_t i = 0; i < header.transitions; ++i) {
-        const unsigned char* at = Take(&reader, static_cast<unsigned long>(width));
-        if (at == nullptr) return false;
-        std::int64_t when = Signed(at, width);
+    for (std::int64_t i = 0; i < header.counts[kTransitions]; ++i) {
+        std::int64_t when = Signed(Take(&reader, static_cast<unsigned long>(width)), width);
         if (shift != nullptr) {
             // Moved as the clock it was given in moves: universal time not at all.
             const unsigned char flags = shift->survey->flags[shift->survey->type_of[i]];
@@ -210,28 +187,27 @@ bool ScanZone(ZoneBytes* bytes, std::int64_t t, const Shift* shift, DefaultRules
         }
         if (i == 0) first = when;
         last = when;
-        // In a file sorted as zic sorts them this is the C library's pick; out of order,
-        // where its search finds some transition, this takes the last one listed.
         if (when <= t) at_or_before = i + 1;
     }
     // The type that counts: before the first transition the first standard type (the first
     // of all if none is), after a transition its type.
-    const bool before_first = header.transitions == 0 || t < first;
+    const bool before_first = header.counts[kTransitions] == 0 || t < first;
     const bool after_last = !before_first && t >= last;
-    const std::int64_t wanted_transition = (after_last ? header.transitions : at_or_before) - 1;
+    const std::int64_t wanted_transition =
+        (after_last ? header.counts[kTransitions] : at_or_before) - 1;
     unsigned wanted = 256;
-    for (std::int64_t i = 0; i < header.transitions; ++i) {
-        const unsigned char* type = Take(&reader, 1);
-        if (type == nullptr || *type >= header.types) return false;
-        if (i == wanted_transition && !before_first) wanted = *type;
-        if (survey != nullptr) survey->type_of[i] = *type;
+    for (std::int64_t i = 0; i < header.counts[kTransitions]; ++i) {
+        const unsigned char type = *Take(&reader, 1);
+        if (type >= header.counts[kTypes]) return false;
+        if (i == wanted_transition && !before_first) wanted = type;
+        if (survey != nullptr) survey->type_of[i] = type;
     }
-    offset->utc_offset = 0;  // a file without types: the C library reads past its data there
+    offset->utc_offset = 0;
     offset->leap_seconds = 0;
     bool found_standard = false;
-    for (std::int64_t i = 0; i < header.types; ++i) {
+    for (std::int64_t i = 0; i < header.counts[kTypes]; ++i) {
         const unsigned char* type = Take(&reader, 6);
-        if (type == nullptr || type[4] > 1 || type[5] > header.characters) return false;
+        if (type[4] > 1 || type[5] > header.counts[kCharacters]) return false;
         const bool daylight = type[4] == 1;
         if (before_first ? i == 0 || (!found_standard && !daylight) : i == wanted) {
             offset->utc_offset = static_cast<std::int32_t>(Signed32(type));
@@ -244,25 +220,26 @@ bool ScanZone(ZoneBytes* bytes, std::int64_t t, const Shift* shift, DefaultRules
             survey->flags[i] = daylight ? kDaylight : 0;
         }
     }
-    if (!Skip(&reader, header.characters)) return false;
-    for (std::int64_t i = 0; i < header.leaps; ++i) {
+    Skip(&reader, header.counts[kCharacters]);
+    for (std::int64_t i = 0; i < header.counts[kLeaps]; ++i) {
         const unsigned char* leap = Take(&reader, static_cast<unsigned long>(width + 4));
-        if (leap == nullptr) return false;
-        if (Signed(leap, width) <= t) offset->leap_seconds = static_cast<std::int32_t>(Signed32(leap + width));
+        if (Signed(leap, width) <= t)
+            offset->leap_seconds = static_cast<std::int32_t>(Signed32(leap + width));
     }
-    const std::int64_t flag_counts[2] = {header.standard_flags, header.universal_flags};
+    // The standard-time flags, then the universal-time ones.
     for (int kind = 0; kind < 2; ++kind) {
-        for (std::int64_t i = 0; i < flag_counts[kind]; ++i) {
-            const unsigned char* flag = Take(&reader, 1);
-            if (flag == nullptr) return false;
-            if (survey != nullptr && i < 256 && *flag != 0) {
-                survey->flags[i] = static_cast<unsigned char>(survey->flags[i] | kInStandardTime << kind);
+        for (std::int64_t i = 0; i < header.counts[kStandardFlags - kind]; ++i) {
+            const unsigned char flag = *Take(&reader, 1);
+            if (survey != nullptr && i < 256 && flag != 0) {
+                survey->flags[i] =
+                    static_cast<unsigned char>(survey->flags[i] | kInStandardTime << kind);
             }
         }
     }
+    if (reader.failed) return false;
     if (survey != nullptr) {
-        survey->transitions = header.transitions;
-        survey->types = header.types;
+        survey->transitions = header.counts[kTransitions];
+        survey->types = header.counts[kTypes];
     }
     // The TZ string matters only after the last transition; it can spoil nothing else.
     if (width == 8 && after_last) {
@@ -299,8 +276,9 @@ bool ScanZone(ZoneBytes* bytes, std::int64_t t, const Shift* shift, DefaultRules
 
 }  // namespace
 
-bool ReadZoneOffset(ZoneBytes* bytes, std::int64_t utc_seconds,
-                    const std::int32_t* default_offsets, ZoneOffset* offset) {
-    return default_offsets == nullptr ? ScanZone(bytes, utc_seconds, nullptr, nullptr, offset)
-                                      : ReadDefaultRulesOffset(bytes, utc_seconds, default_offsets, offset);
+bool ReadZoneOffset(ZoneBytes* bytes, std::int64_t utc_seconds, const std::int32_t* default_offsets,
+                    ZoneOffset* offset) {
+    return default_offsets == nullptr
+               ? ScanZone(bytes, utc_seconds, nullptr, nullptr, offset)
+               : ReadDefaultRulesOffset(bytes, utc_seconds, default_offsets, offset);
 }

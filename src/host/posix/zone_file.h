@@ -24,5 +24,5 @@ struct ZoneOffset {
 // standard and daylight offsets, the file is the default rules file for a string that names
 // daylight time but gives no rule: its transitions are moved to those offsets, and it is
 // refused too when it has fewer than two types.
-bool ReadZoneOffset(ZoneBytes* bytes, std::int64_t utc_seconds,
-                    const std::int32_t* default_offsets, ZoneOffset* offset);
+bool ReadZoneOffset(ZoneBytes* bytes, std::int64_t utc_seconds, const std::int32_t* default_offsets,
+                    ZoneOffset* offset);
