@@ -5,6 +5,7 @@
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
 #include "host/clock.h"
+#include "host/posix/local_date.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ void PrintStatement(const Statement& statement) {
 
 }  // namespace
 
-int main() {
+int main(int, char**, char** environment) {
+    KeepEnvironment(environment);  // today as the program finds it, TZ included
     CalendarDate today{};
     HostReadToday(&today);
     DailyItem item{};

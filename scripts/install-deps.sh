@@ -4,6 +4,8 @@
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
+# The zone files the local date is checked against, zone by zone.
+packages="$packages tzdata"
 # DOS tests: a real FAT floppy image, made and read back.
 packages="$packages dosfstools mtools"
 # The second compiler, with its sanitizer and fuzzer runtimes.

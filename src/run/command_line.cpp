@@ -14,26 +14,32 @@ bool Equals(const char* argument, std::uint16_t length, const char* literal) {
     return true;
 }
 
-// At most 79 columns a line, so that no line wraps on an 80-column DOS screen.
-constexpr const char* kUsage[] = {
-    "Usage: corvath1 [--help | --version]",
-    "",
-    "Writes today's bulletin into the directory that CORVATH1.CFG in the current",
-    "directory names: NAME.ANS in ANSI colour and NAME.ASC in plain text. Then plays",
-    "the credits on the terminal, if there is one. Other arguments are ignored.",
-    "",
-    "CORVATH1.CFG holds three lines, each ending in CR LF:",
-    "  1  the directory that receives the bulletin files",
-    "  2  their base name, at most 8 characters",
-    "  3  the footer text, at most 255 characters",
-    "",
-    "Exit status 0: bulletin written, or no configuration found. Any other status is",
-    "the code of the failed file operation, which standard output reports.",
-};
+// At most 79 columns a line, so that no line wraps on an 80-column DOS screen. One string:
+// a table of line pointers would cost a relocation each at every start.
+constexpr char kUsage[] =
+    "Usage: corvath1 [--help | --version]\n"
+    "\n"
+    "Writes today's bulletin into the directory that CORVATH1.CFG in the current\n"
+    "directory names: NAME.ANS in ANSI colour and NAME.ASC in plain text. Then plays\n"
+    "the credits on the terminal, if there is one. Other arguments are ignored.\n"
+    "\n"
+    "CORVATH1.CFG holds three lines, each ending in CR LF:\n"
+    "  1  the directory that receives the bulletin files\n"
+    "  2  their base name, at most 8 characters\n"
+    "  3  the footer text, at most 255 characters\n"
+    "\n"
+    "Exit status 0: bulletin written, or no configuration found. Any other status is\n"
+    "the code of the failed file operation, which standard output reports.\n";
 
-void WriteLine(const char* text, const char* line_end) {
-    HostWriteStandardOutput(text, static_cast<std::uint16_t>(LiteralLength(text)));
-    HostWriteStandardOutput(line_end, static_cast<std::uint16_t>(LiteralLength(line_end)));
+// Each line of the usage text, then the platform's line end.
+void WriteUsage(const char* line_end) {
+    for (const char* line = kUsage; *line != '\0';) {
+        std::uint16_t length = 0;
+        while (line[length] != '\n') ++length;
+        HostWriteStandardOutput(line, length);
+        HostWriteStandardOutput(line_end, static_cast<std::uint16_t>(LiteralLength(line_end)));
+        line += length + 1;
+    }
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ void AnswerRequest(Request request, const char* line_end) {
         Append(line, line_end);
         HostWriteStandardOutput(line.bytes, line.length);
     } else {
-        for (const char* text : kUsage) WriteLine(text, line_end);
+        WriteUsage(line_end);
     }
     HostExit(0);
 }

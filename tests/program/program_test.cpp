@@ -175,6 +175,41 @@ TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
     tzset();
 }
 
+// Whatever TZ names, the entry is the local date's, a minute either side of midnight: the
+// faked clock is set in local time, read by the C library from the same TZ.
+TEST_F(ProgramTest, EveryKindOfTimeZoneGivesTheLocalDate) {
+    const struct {
+        const char* zone;
+        const char* when;
+        int month;
+        int day;
+    } cases[] = {{"Pacific/Kiritimati", "2024-12-31 23:59:00", 12, 31},
+                 {"Pacific/Kiritimati", "2025-01-01 00:01:00", 1, 1},
+                 {"Pacific/Pago_Pago", "2024-02-29 23:59:00", 2, 29},
+                 {"Asia/Kathmandu", "2024-03-01 00:01:00", 3, 1},
+                 {"America/St_Johns", "2024-11-03 00:01:00", 11, 3},
+                 {":Europe/Lisbon", "2025-10-25 23:59:00", 10, 25},
+                 {"right/Europe/London", "2016-12-31 23:59:00", 12, 31},
+                 {"<+0330>-3:30", "2024-06-30 23:59:00", 6, 30},
+                 {"CET-1CEST,M3.5.0,M10.5.0/3", "2024-03-31 00:01:00", 3, 31},
+                 {"AEST-10AEDT", "2024-10-06 23:59:00", 10, 6},
+                 {"", "2024-07-04 00:01:00", 7, 4}};
+    Configure("b");
+    for (const auto& c : cases) {
+        support::ProgramRunOptions options;
+        options.argv = {ProgramBinary()};
+        options.working_directory = dir_.path;
+        options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0",
+                                     std::string("TZ=") + c.zone};
+        options.prefix = {"faketime", c.when};
+        const auto run = support::RunProgram(options);
+        ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
+                  render::Plain(render::ItemFor(c.month, c.day), render::Footer(kFooter)))
+            << "TZ=" << c.zone << " at " << c.when;
+    }
+}
+
 TEST_F(ProgramTest, TwoRunsOnOneDayGiveIdenticalFilesAndPrintNothing) {
     Configure("b");
     const auto first = Run("2024-05-05 01:00:00");

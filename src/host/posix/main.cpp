@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "core/bounded_text.h"
+#include "host/posix/local_date.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
 
@@ -30,14 +31,15 @@ void Ignore(int signal_number) {
 
 }  // namespace
 
-// Only --help and --version are looked at; no environment setting is read.
-int main(int argc, char** argv) {
+// Only --help and --version are looked at; of the environment only the time zone is read.
+int main(int argc, char** argv, char** environment) {
+    KeepEnvironment(environment);
     OpenMissingStandardDescriptors();
     // A reader of standard output that went away must not turn a failure into a crash.
     Ignore(SIGPIPE);
     if (argc > 1) {
         const Request request =
-            RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])), false);
+            RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);
         if (request != Request::kRun) AnswerRequest(request, "\n");
     }
     // A file-size limit then shows up as a full disk instead of killing the run.
