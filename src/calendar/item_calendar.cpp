@@ -1,5 +1,7 @@
 #include "calendar/item_calendar.h"
 
+#include "calendar/packed_calendar.h"
+
 namespace {
 
 // February counts 29 days in every year, so a date's position never depends on the year.
@@ -15,8 +17,20 @@ std::uint16_t CalendarPosition(std::uint16_t month, std::uint16_t day) {
     return static_cast<std::uint16_t>(kMonthFirstPosition[month - 1] + day - 1);
 }
 
-const CalendarEntry* LookUpCalendarEntry(std::uint16_t month, std::uint16_t day) {
+void CalendarEntryAt(std::uint16_t position, CalendarEntry& entry) {
+    const char* next = kPackedItemCalendar.bytes + kPackedItemCalendar.entry_start[position - 1];
+    for (char* line : entry.lines) {
+        const auto length = static_cast<std::uint8_t>(*next++);
+        std::uint8_t at = 0;
+        while (at < length) line[at++] = *next++;
+        while (at < kItemLineLength) line[at++] = ' ';
+        line[kItemLineLength] = '\0';
+    }
+}
+
+bool LookUpCalendarEntry(std::uint16_t month, std::uint16_t day, CalendarEntry& entry) {
     const std::uint16_t position = CalendarPosition(month, day);
-    if (position == 0) return nullptr;
-    return &kItemCalendar[position - 1];
+    if (position == 0) return false;
+    CalendarEntryAt(position, entry);
+    return true;
 }

@@ -10,17 +10,19 @@ struct DailyItem {
     ItemLine lines[3];
 };
 
-// One entry: three lines of exactly 35 characters (the extra byte is the literal's NUL).
+// One entry: three lines of exactly 35 characters (the extra byte is a NUL, as in a literal).
 struct CalendarEntry {
     char lines[3][kItemLineLength + 1];
 };
 
 constexpr std::uint16_t kCalendarEntryCount = 366;
-// Entries January 1 to December 31 of a leap year, in calendar-position order.
-extern const CalendarEntry kItemCalendar[kCalendarEntryCount];
 
 // The calendar position, 1 to 366, of a month and day; 0 when the calendar has no entry.
+// Positions run January 1 to December 31 of a leap year.
 std::uint16_t CalendarPosition(std::uint16_t month, std::uint16_t day);
 
-// The entry for a month and day, or nullptr when there is none.
-const CalendarEntry* LookUpCalendarEntry(std::uint16_t month, std::uint16_t day);
+// The entry at a calendar position, each line its 35 characters.
+void CalendarEntryAt(std::uint16_t position, CalendarEntry& entry);
+
+// The entry for a month and day; false, and `entry` untouched, when there is none.
+bool LookUpCalendarEntry(std::uint16_t month, std::uint16_t day, CalendarEntry& entry);

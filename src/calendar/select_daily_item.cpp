@@ -1,9 +1,9 @@
 #include "calendar/select_daily_item.h"
 
 void SelectDailyItem(std::uint16_t month, const CalendarDate& date, DailyItem& item) {
-    const CalendarEntry* entry = LookUpCalendarEntry(month, date.day);
-    if (entry == nullptr) return;
+    CalendarEntry entry;
+    if (!LookUpCalendarEntry(month, date.day, entry)) return;
     for (int line = 0; line < 3; ++line) {
-        AssignText(item.lines[line], entry->lines[line], kItemLineLength);
+        AssignText(item.lines[line], entry.lines[line], kItemLineLength);
     }
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "calendar/item_calendar_text.h"
 #include "calendar/select_daily_item.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string Text(const ItemLine& line) {
 }
 
 std::string Describe(int position) {
-    const CalendarEntry& entry = kItemCalendar[position - 1];
+    const CalendarEntry& entry = kItemCalendarText[position - 1];
     return "entry " + std::to_string(position) + ": [" + Line(entry, 0) + "][" + Line(entry, 1) +
            "][" + Line(entry, 2) + "]";
 }
@@ -29,7 +30,7 @@ bool IsBlank(const std::string& line) {
 TEST(ItemCalendar, EveryEntryMeetsTheContentRules) {
     std::set<std::string> seen;
     for (int position = 1; position <= kCalendarEntryCount; ++position) {
-        const CalendarEntry& entry = kItemCalendar[position - 1];
+        const CalendarEntry& entry = kItemCalendarText[position - 1];
         const std::string where = Describe(position);
         std::string whole;
         bool blank_seen = false;
@@ -97,7 +98,7 @@ TEST(SelectDailyItem, CopiesEveryEntryWholeAndIgnoresYearAndWeekday) {
             SelectDailyItem(month, CalendarDate{2024, month, day, 4}, in_leap_year);
             SelectDailyItem(month, CalendarDate{2023, month, day, 0}, in_common_year);
             for (int line = 0; line < 3; ++line) {
-                EXPECT_EQ(Text(in_leap_year.lines[line]), Line(kItemCalendar[position - 1], line))
+                EXPECT_EQ(Text(in_leap_year.lines[line]), Line(kItemCalendarText[position - 1], line))
                     << Describe(position);
                 EXPECT_EQ(Text(in_common_year.lines[line]), Text(in_leap_year.lines[line]));
             }
@@ -107,7 +108,7 @@ TEST(SelectDailyItem, CopiesEveryEntryWholeAndIgnoresYearAndWeekday) {
 
 TEST(SelectDailyItem, OneLineEntryGivesTwoLinesOfSpaces) {
     for (int position = 1; position <= kCalendarEntryCount; ++position) {
-        if (!IsBlank(Line(kItemCalendar[position - 1], 1))) continue;
+        if (!IsBlank(Line(kItemCalendarText[position - 1], 1))) continue;
         // Find the date of this position and select it.
         for (std::uint16_t month = 1; month <= 12; ++month) {
             for (std::uint16_t day = 1; day <= 31; ++day) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bulletin/render.h"
-#include "calendar/item_calendar.h"
+#include "calendar/item_calendar_text.h"
 #include "program/program_binary.h"
 #include "run/check_io.h"
 #include "support/program_run.h"
@@ -132,7 +132,7 @@ TEST_F(ProgramTest, LowerCaseConfigurationNameIsRead) {
 // February 29 and March 1 each have their own entry, whether or not the year is a leap year.
 // The entry at a calendar position, straight from the table.
 DailyItem EntryAt(int position) {
-    const CalendarEntry& entry = kItemCalendar[position - 1];
+    const CalendarEntry& entry = kItemCalendarText[position - 1];
     return render::Item(entry.lines[0], entry.lines[1], entry.lines[2]);
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/posix/error_numbers.h"
+#include "host/posix/file_status.h"
 #include "host/posix/paths.h"
 #include "host/posix/write_all.h"
 
@@ -113,10 +114,8 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
         return Failure();
     }
     // Only a regular file holds a configuration; a directory, device or pipe is no file.
-    // Asked of the name: the C library's fstat passes the kernel a string of its own, and
-    // that one read pulls 64 KB of its constants into memory.
     struct stat status {};
-    if (stat(host_path.bytes, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (StatusOfOpenFile(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         open_read_errno = S_ISDIR(status.st_mode) ? EISDIR : kNotARegularFile;
         close(fd);
         return 5;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "host/posix/civil_date.h"
+#include "host/posix/file_status.h"
 #include "host/posix/tz_rule.h"
 #include "host/posix/zone_file.h"
 
@@ -76,11 +77,10 @@ bool ReadNamedZone(const char* const* environment, const char* name, std::int64_
     }
     file.descriptor = open(file.path, O_RDONLY | O_CLOEXEC);
     if (file.descriptor < 0) return false;
-    // The length as the C library learns it, but asked of the name: its fstat passes the
-    // kernel a string of its own, and that one read pulls 64 KB of its constants into memory.
+    // The length, as the C library learns it.
     struct stat status;
     bool used = false;
-    if (stat(file.path, &status) == 0) {
+    if (StatusOfOpenFile(file.descriptor, &status) == 0) {
         ZoneBytes bytes{ReadZoneFile, RewindZoneFile, &file, status.st_size};
         used = ReadZoneOffset(&bytes, t, default_offsets, offset);
     }
