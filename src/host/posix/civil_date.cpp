@@ -16,6 +16,11 @@ int DaysToMonth(int year, int month) {
            719468;
 }
 
+// 1970-01-01 was a Thursday.
+int WeekdayOfDay(int days) {
+    return days + 4 - FloorDivide(days + 4, 7) * 7;
+}
+
 // Years are counted from March, so that the leap day ends each one.
 CivilDate CivilDateAt(std::int64_t seconds) {
     const auto days = static_cast<int>(seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0));
@@ -30,7 +35,6 @@ CivilDate CivilDateAt(std::int64_t seconds) {
     date.day = day_of_year - (153 * month_from_march + 2) / 5 + 1;
     date.month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
     date.year = year_of_era + era * 400 + (date.month <= 2 ? 1 : 0);
-    // 1970-01-01 was a Thursday.
-    date.weekday = days + 4 - FloorDivide(days + 4, 7) * 7;
+    date.weekday = WeekdayOfDay(days);
     return date;
 }

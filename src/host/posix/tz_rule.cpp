@@ -147,10 +147,6 @@ bool ParseRule(const char** text, TzChange* change, bool is_standard) {
     return true;
 }
 
-int FloorDivide(int a, int b) {
-    return a / b - (a % b < 0 ? 1 : 0);
-}
-
 // The moment a change falls in a year. Years up to 1970 all start from 1970-01-01, and a
 // rule that broke off stays at 0 in year 0: the C library does both. Two of its ways are
 // undefined: a month out of range, left by a rule that broke off, is the first day of the
@@ -167,8 +163,7 @@ std::int64_t ChangeIn(const TzChange& change, int year) {
         if (change.month >= 1 && change.month <= 12) {
             const int first = DaysToMonth(year, change.month);
             const int length = DaysToMonth(year, change.month + 1) - first;
-            // 1970-01-01 was a Thursday.
-            int in_month = change.day - (first + 4 - FloorDivide(first + 4, 7) * 7);
+            int in_month = change.day - WeekdayOfDay(first);
             if (in_month < 0) in_month += 7;
             for (unsigned week = 1; week < change.week && in_month + 7 < length; ++week) {
                 in_month += 7;
