@@ -11,6 +11,7 @@
 namespace {
 
 using dos_tests::DosSession;
+using dos_tests::Then;
 
 support::ProgramRun RunLinuxBuildWith(const std::string& directory, const std::string& argument) {
     support::ProgramRunOptions options;
@@ -21,11 +22,6 @@ support::ProgramRun RunLinuxBuildWith(const std::string& directory, const std::s
 }
 
 std::string WithCrLf(const std::string& text) { return std::regex_replace(text, std::regex("\n"), "\r\n"); }
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
-}
 
 TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
     support::TempDir linux_dir;

@@ -12,6 +12,7 @@
 namespace {
 
 using dos_tests::DosSession;
+using dos_tests::Then;
 using dos_tests::RunLinuxBuild;
 
 struct BulletinCase {
@@ -36,11 +37,6 @@ std::string DateText(const BulletinCase& c) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.year, c.month, c.day);
     return text;
-}
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
 }
 
 // Writes the bulletin with both builds on the case's date and compares every file.

@@ -15,6 +15,7 @@
 namespace {
 
 using dos_tests::DosSession;
+using dos_tests::Then;
 
 constexpr char kFooter[] = "Call us at 555-0100, 24 hours a day!";
 // Today's entry is the one for 1 March.
@@ -43,18 +44,6 @@ std::string Join(const std::vector<std::string>& statements, std::size_t count) 
 
 std::string Join(const std::vector<std::string>& statements) {
     return Join(statements, statements.size());
-}
-
-std::string FailureMessage(IoResult code, CheckSite site) {
-    char message[kFailureMessageLength];
-    FormatFailureMessage(code, site, message);
-    return std::string(message, sizeof message);
-}
-
-std::vector<std::string> Then(std::vector<std::string> commands,
-                              const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
 }
 
 // Where a run stopped and what it left in both files (no plain file: never created).
@@ -171,7 +160,7 @@ TEST_P(DosFullDisk, EndsWith101AtTheStatementThatRanOutAndLeavesAPrefix) {
     dos.Run(Then({"imgmount a " + image + " -t floppy", kSetDate, "CORVATH1.EXE > OUT.TXT"},
                  DosSession::RecordExitStatus("ST")));
     EXPECT_EQ(dos.ExitStatus("ST"), 101);
-    EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")), FailureMessage(101, expected.site));
+    EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")), render::FailureMessage(101, expected.site));
 
     std::vector<std::string> names = {"::/FILL.BIN", "::/TODAY.ANS"};
     if (expected.plain) names.push_back("::/TODAY.ASC");
@@ -233,7 +222,7 @@ TEST_P(DosCriticalError, EndsWith150PlusTheDeviceErrorAtThatWrite) {
     const int status = 150 + c.device_error;
     EXPECT_EQ(dos.ExitStatus("ST"), status);
     EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")),
-              FailureMessage(static_cast<IoResult>(status), expected.site));
+              render::FailureMessage(status, expected.site));
     // The failed write never reached the file.
     EXPECT_EQ(support::ReadFile(dos.file("BBS/TODAY.ANS")), expected.ansi);
     ASSERT_EQ(support::FileExists(dos.file("BBS/TODAY.ASC")), expected.plain.has_value());

@@ -12,14 +12,10 @@
 namespace {
 
 using dos_tests::DosSession;
+using dos_tests::Then;
 using dos_tests::RunLinuxBuild;
 
 constexpr char kConfiguration[] = "BBS\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n";
-
-std::vector<std::string> Then(std::vector<std::string> commands, const std::vector<std::string>& more) {
-    commands.insert(commands.end(), more.begin(), more.end());
-    return commands;
-}
 
 TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
     constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";

@@ -103,6 +103,12 @@ std::vector<std::string> DosSession::Listing() const {
     return names;
 }
 
+std::vector<std::string> Then(std::vector<std::string> commands,
+                              const std::vector<std::string>& more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+    return commands;
+}
+
 support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
     support::ProgramRunOptions options;
     options.argv = {CORVATH_BINARY};

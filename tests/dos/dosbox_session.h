@@ -44,6 +44,10 @@ class DosSession {
 
 // The Linux build, without a terminal, in `directory`, on the given local date (YYYY-MM-DD).
 support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date);
+
+// The commands of a batch file, then more of them.
+std::vector<std::string> Then(std::vector<std::string> commands,
+                              const std::vector<std::string>& more);
 // The Linux build on a pseudo-terminal.
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys = {});

@@ -126,12 +126,6 @@ struct Bench {
     DailyItem item;
 };
 
-std::string FailureMessage(int status, CheckSite site) {
-    char message[kFailureMessageLength];
-    FormatFailureMessage(static_cast<IoResult>(status), site, message);
-    return std::string(message, kFailureMessageLength);
-}
-
 struct SiteCase {
     std::string name;
     CheckSite site;
@@ -188,7 +182,7 @@ TEST(CheckSiteTable, HoldsEverySiteOnceAndEveryLocationIsDistinct) {
     std::set<std::string> locations;
     for (const SiteCase& c : AllSites()) {
         sites.insert(c.site);
-        locations.insert(FailureMessage(0, c.site));
+        locations.insert(render::FailureMessage(0, c.site));
     }
     EXPECT_EQ(AllSites().size(), 72u);
     EXPECT_EQ(sites.size(), 72u);
@@ -203,7 +197,7 @@ TEST_P(CheckSites, FailureEndsTheRunThereWithItsOwnLocation) {
     const Bench bench;
     const auto run = bench.Run(c.injection);
     EXPECT_EQ(run.exit_status, c.status);
-    EXPECT_EQ(run.standard_output, FailureMessage(c.status, c.site));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(c.status, c.site));
     EXPECT_EQ(run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
     EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
@@ -222,7 +216,7 @@ TEST_P(WriteErrors, GiveTheirStatus) {
     const Bench bench;
     const auto run = bench.Run({Target::kAnsi, "write", 3, GetParam().name});
     EXPECT_EQ(run.exit_status, GetParam().status);
-    EXPECT_EQ(run.standard_output, FailureMessage(GetParam().status, SiteAnsiStatement(3)));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(GetParam().status, SiteAnsiStatement(3)));
     EXPECT_EQ(run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
     EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),

@@ -44,12 +44,6 @@ class ProgramTest : public ::testing::Test {
 
     std::string Path(const std::string& name) const { return dir_.file(name); }
 
-    static std::string FailureMessage(int code, CheckSite site) {
-        char message[kFailureMessageLength];
-        FormatFailureMessage(static_cast<IoResult>(code), site, message);
-        return std::string(message, kFailureMessageLength);
-    }
-
     support::TempDir dir_;
 };
 
@@ -238,7 +232,7 @@ TEST_F(ProgramTest, MissingDirectoryFailsAtTheAnsiCreate) {
     Configure("nowhere");
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.standard_output, FailureMessage(3, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(3, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("nowhere")));
 }
 
@@ -247,7 +241,7 @@ TEST_F(ProgramTest, DirectoryNamedLikeTheAnsiFileIsAccessDenied) {
     mkdir(Path("b/TODAY.ANS").c_str(), 0755);
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 5);
-    EXPECT_EQ(run.standard_output, FailureMessage(5, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(5, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
@@ -257,7 +251,7 @@ TEST_F(ProgramTest, FullDiskDuringTheAnsiFileLeavesTheEarlierPlainFile) {
     ASSERT_EQ(symlink("/dev/full", Path("b/TODAY.ANS").c_str()), 0);
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 101);
-    EXPECT_EQ(run.standard_output, FailureMessage(101, SiteAnsiStatement(1)));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(101, SiteAnsiStatement(1)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "yesterday");
 }
 
@@ -266,7 +260,7 @@ TEST_F(ProgramTest, FullDiskDuringThePlainFileLeavesTheAnsiFileComplete) {
     ASSERT_EQ(symlink("/dev/full", Path("b/TODAY.ASC").c_str()), 0);
     const auto run = Run("2024-10-31 20:00:00");
     EXPECT_EQ(run.exit_status, 101);
-    EXPECT_EQ(run.standard_output, FailureMessage(101, SitePlainStatement(1)));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(101, SitePlainStatement(1)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")),
               render::Ansi(render::ItemFor(10, 31), render::Footer(kFooter)));
 }
@@ -289,7 +283,7 @@ TEST_F(ProgramTest, FileSizeLimitLeavesAPrefixOfTheAnsiFile) {
     EXPECT_EQ(run.term_signal, 0);
     EXPECT_EQ(run.exit_status, 101);
     EXPECT_EQ(run.standard_output,
-              FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
+              render::FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), full.substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "earlier day");
 }
@@ -301,7 +295,7 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     const auto run = Run();
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_status, 152);
-    EXPECT_EQ(run.standard_output, FailureMessage(152, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(152, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
@@ -310,7 +304,7 @@ TEST_F(ProgramTest, NulByteInTheNameIsNoPath) {
     WriteFile(Path("CORVATH1.CFG"), std::string("b\r\nTO\0DAY\r\nfooter\r\n", 20));
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.standard_output, FailureMessage(3, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, render::FailureMessage(3, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TO.ANS")));
     EXPECT_FALSE(FileExists(Path("b/TO")));
 }
