@@ -35,7 +35,8 @@ quick-test: test-build
 
 # The same build and quick tests with clang, and the configuration reader's fuzz target (which
 # has the sanitizers of its own). The rest goes without them here: clang's AddressSanitizer
-# and a preloaded fake clock can deadlock at start-up.
+# and a preloaded fake clock can deadlock at start-up. The emulated platforms and the
+# package are the same whichever compiler built the tests, so they are left out.
 .PHONY: clang-test-build clang-test fuzz
 clang-test-build:
 	./scripts/install-deps.sh
@@ -43,7 +44,6 @@ clang-test-build:
 	    -DCORVATH_TESTS=ON -DCORVATH_FUZZ=ON -DCORVATH_PLATFORM_TESTS=OFF >/dev/null
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 
-# The emulated platforms and the packages are the same whichever compiler built the tests.
 clang-test: clang-test-build
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
 
