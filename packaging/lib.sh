@@ -19,9 +19,10 @@ source_date_epoch() {
     fi
 }
 
-# LF line ends to CR LF, for files read on DOS and Windows and by the program itself.
+# LF line ends to CR LF, for files read on DOS and Windows and by the program itself: the
+# file named, or standard input.
 to_crlf() {
-    sed 's/$/\r/' "$1"
+    sed 's/$/\r/' "$@"
 }
 
 # Fixed permissions and timestamps for every entry under a directory.

@@ -20,9 +20,6 @@ done
 "$make" -C "$root" --no-print-directory dos >/dev/null
 "$root/packaging/dos/build-zip.sh" "$root/build-dos/CORVATH1.EXE" "$dist" >/dev/null
 
-"$make" -C "$root" -n windows >/dev/null 2>&1 ||
-    fail "the Makefile has no 'windows' target (the Windows host is not merged yet):" \
-        "corvath1-$version-windows-x64.zip is not built, and dist/ is incomplete"
 "$make" -C "$root" --no-print-directory windows >/dev/null
 "$root/packaging/windows/build-zip.sh" "$root/build-windows/corvath1.exe" "$dist" >/dev/null
 

@@ -16,7 +16,7 @@ here=$root/packaging/dos
 
 cp "$1" "$stage/CORVATH1.EXE"
 to_crlf "$root/packaging/samples/dos-and-windows.cfg" >"$stage/CORVATH1.CFG"
-sed "s/@VERSION@/$version/" "$here/README.TXT" | iconv -f UTF-8 -t CP437 | sed 's/$/\r/' \
+sed "s/@VERSION@/$version/" "$here/README.TXT" | iconv -f UTF-8 -t CP437 | to_crlf \
     >"$stage/README.TXT"
 check_pc_text "$stage/README.TXT"
 for path in "$stage"/*; do

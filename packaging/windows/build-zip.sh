@@ -8,7 +8,6 @@ set -eu
 [ $# -eq 2 ] || fail "usage: build-zip.sh corvath1.exe OUTPUT_DIR"
 [ -f "$1" ] || fail "$1 is missing: run make windows"
 here=$root/packaging/windows
-[ -f "$here/CORVATH1.CMD" ] || fail "packaging/windows/CORVATH1.CMD is missing (it comes with the Windows host)"
 version=$(project_version)
 mkdir -p "$2"
 output=$(cd "$2" && pwd)/corvath1-$version-windows-x64.zip
@@ -18,7 +17,7 @@ trap 'rm -rf "$stage"' EXIT
 cp "$1" "$stage/corvath1.exe"
 cp "$here/CORVATH1.CMD" "$stage/CORVATH1.CMD"
 to_crlf "$root/packaging/samples/dos-and-windows.cfg" >"$stage/CORVATH1.CFG"
-sed "s/@VERSION@/$version/" "$here/README.TXT" | sed 's/$/\r/' >"$stage/README.TXT"
+sed "s/@VERSION@/$version/" "$here/README.TXT" | to_crlf >"$stage/README.TXT"
 for text in CORVATH1.CMD CORVATH1.CFG README.TXT; do check_pc_text "$stage/$text"; done
 make_zip "$output" "$stage" "$(source_date_epoch)" corvath1.exe CORVATH1.CFG CORVATH1.CMD README.TXT
 echo "$output"
