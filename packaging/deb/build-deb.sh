@@ -53,25 +53,21 @@ cp "$here/corvath1.service" "$here/corvath1.timer" "$doc/examples/"
 normalize_tree "$stage" "$epoch"
 chmod 0755 "$binary"
 
-# The C library is the one shared library; the newest symbol version the program asks for
-# is the oldest libc6 that has them all.
-for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    case $library in
-    libc.so.6 | ld-linux*) ;;
-    *) fail "corvath1 needs $library: give its package a Depends entry" ;;
-    esac
-done
-libc=$(readelf -V -W "$binary" | sed -n 's/.*Name: GLIBC_\([0-9.]*\) .*/\1/p' | sort -V | tail -n 1)
-[ -n "$libc" ] || fail "no GLIBC symbol version found in corvath1"
-
-# Installed-Size as dpkg-gencontrol counts it: each file in KiB rounded up, any other entry
-# (the top directory too) 1.
-size=$(find "$stage" -printf '%y %s\n' |
-    awk '$1 == "f" { total += int(($2 + 1023) / 1024); next } { total += 1 } END { print total }')
-
-mkdir -p "$stage/DEBIAN"
-sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
-    -e "s/@DEPENDS@/libc6 (>= $libc)/" "$here/control.in" >"$stage/DEBIAN/control"
+# The control file as Debian's tools write it: Depends from the libraries the program needs
+# (for another architecture, those of its cross C library), Installed-Size from the tree.
+debian=$build/deb-source/debian
+rm -rf "$debian"
+mkdir -p "$debian" "$stage/DEBIAN"
+cp "$here/control" "$here/changelog" "$debian/"
+cross_libraries=""
+[ -z "$toolchain" ] || cross_libraries=-l/usr/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH)/lib
+(
+    cd "$debian/.."
+    export DEB_HOST_ARCH="$arch"
+    # shellcheck disable=SC2086
+    dpkg-shlibdeps $cross_libraries -e"$binary"
+    dpkg-gencontrol -P"$stage"
+)
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 normalize_tree "$stage/DEBIAN" "$epoch"
 
