@@ -55,7 +55,9 @@ fuzz: clang-test-build
 # CORVATH1.EXE for MS-DOS, built with the system's own g++ and binutils.
 .PHONY: dos
 dos:
-	./dos/build.sh build-dos
+	./scripts/install-deps.sh cmake make g++
+	cmake -S . -B build-dos -DCORVATH_DOS=ON >/dev/null
+	cmake --build build-dos -j $(JOBS) --target corvath1_dos
 
 # corvath1.exe for 64-bit Windows, cross-built with MinGW-w64.
 .PHONY: windows
