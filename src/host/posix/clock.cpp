@@ -7,9 +7,8 @@
 void HostReadToday(CalendarDate* date) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const time_t seconds = now.tv_sec;
     tm local{};
-    localtime_r(&seconds, &local);
+    localtime_r(&now.tv_sec, &local);
     date->year = static_cast<std::uint16_t>(local.tm_year + 1900);
     date->month = static_cast<std::uint16_t>(local.tm_mon + 1);
     date->day = static_cast<std::uint16_t>(local.tm_mday);
