@@ -3,9 +3,9 @@
 # instructions of one headless run (callgrind) with TZ unset and with a zone file, and its
 # peak resident memory, each beside the minimal C program that reads the local date and
 # writes the same bytes with the same write calls. The clock is the real one: a preloaded
-# fake clock would add its own start-up to both. Peak memory is the median of 15 runs: the
-# kernel maps the neighbours of a touched page too, so single runs scatter. Ends with status
-# 1 when a target is missed. Usage: lean_figures.sh BUILD_DIR
+# fake clock would add its own start-up to both. Peak memory is the median of 31 runs: the
+# kernel maps the neighbours of a touched page too, and where those blocks fall moves with
+# the randomised addresses, so single runs scatter. Ends with status 1 when a target is missed. Usage: lean_figures.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,15 +53,21 @@ for zone in "" Europe/Berlin; do
 done
 unset TZ
 
-# /usr/bin/time runs inside the new session, so it measures the program, not setsid.
+# /usr/bin/time runs inside the new session, so it measures the program, not setsid. The two
+# programs take turns, so that both meet the same load on the machine.
 peak_kb() {
-    for run in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
-        (cd "$work" && setsid -w /usr/bin/time -f %M -o "$work/peak" "$@" </dev/null >/dev/null 2>&1)
-        cat "$work/peak"
-    done | sort -n | sed -n 8p
+    (cd "$work" && setsid -w /usr/bin/time -f %M -o "$work/peak" "$@" </dev/null >/dev/null 2>&1)
+    cat "$work/peak"
 }
-program=$(peak_kb "$build/corvath1")
-baseline=$(peak_kb "$work/minimal_run")
+median() {
+    sort -n "$1" | sed -n 16p
+}
+for run in $(seq 31); do
+    peak_kb "$build/corvath1" >> "$work/program_peaks"
+    peak_kb "$work/minimal_run" >> "$work/baseline_peaks"
+done
+program=$(median "$work/program_peaks")
+baseline=$(median "$work/baseline_peaks")
 check "$program / $baseline" "$max_resident"
 echo "peak resident, TZ unset: corvath1 $program kB, baseline $baseline kB," \
     "ratio $(ratio "$program" "$baseline"), target $max_resident: $verdict"
