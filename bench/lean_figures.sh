@@ -5,7 +5,8 @@
 # writes the same bytes with the same write calls. The clock is the real one: a preloaded
 # fake clock would add its own start-up to both. Peak memory is the median of 31 runs: the
 # kernel maps the neighbours of a touched page too, and where those blocks fall moves with
-# the randomised addresses, so single runs scatter. Ends with status 1 when a target is missed. Usage: lean_figures.sh BUILD_DIR
+# the randomised addresses, so single runs scatter. Ends with status 1 when a target is
+# missed. Usage: lean_figures.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
