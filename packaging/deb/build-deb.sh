@@ -55,14 +55,14 @@ chmod 0755 "$binary"
 
 # The control file as Debian's tools write it: Depends from the libraries the program needs
 # (for another architecture, those of its cross C library), Installed-Size from the tree.
-debian=$build/deb-source/debian
-rm -rf "$debian"
-mkdir -p "$debian" "$stage/DEBIAN"
-cp "$here/control" "$here/changelog" "$debian/"
+source=$build/deb-source
+rm -rf "$source"
+mkdir -p "$source/debian" "$stage/DEBIAN"
+cp "$here/control" "$here/changelog" "$source/debian/"
 cross_libraries=""
 [ -z "$toolchain" ] || cross_libraries=-l/usr/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH)/lib
 (
-    cd "$debian/.."
+    cd "$source"
     export DEB_HOST_ARCH="$arch"
     # shellcheck disable=SC2086
     dpkg-shlibdeps $cross_libraries -e"$binary"
