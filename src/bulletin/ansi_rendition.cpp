@@ -15,31 +15,31 @@ constexpr char kSlotColourFromReset[] = "\x1B[0;36m";
 constexpr char kFooterClosing[] = " \x1B[0m";
 
 constexpr StatementLayout AnsiSlotOpening(std::uint8_t row) {
-    return Then(SlotOpening(row), Escapes(kSlotColourFromReset));
+    return Joined(SlotOpening(row), {row, {Escapes(kSlotColourFromReset)}});
 }
 
 // Rows 7 to 9 and 22 go out in two statements each, row 8 split after column 59.
 // clang-format off
 constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
     {1, {Escapes(kClearOnBlack), Skip(kLeftMargin), Escapes(kFrameColourFromAnything),
-         Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(4),
-         Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(39)}},
-    {1, {Glyphs({40, 77}, kGlyphHorizontal, Colour::kFrame),
+         Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(ColumnBefore(kTitleSpan)),
+         Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(ColumnAfter(kTitleSpan))}},
+    {1, {Glyphs({ColumnAfter(kTitleSpan) + 1, kInside.last}, kGlyphHorizontal, Colour::kFrame),
          Glyph(kRightBarColumn, kGlyphTopRight, Colour::kFrame), LineEnd()}},
     EmptyRow(2),
     EmptyRow(3),
-    kTopCaptionRow,
+    kTopCaptionStatement,
     FramedPictureRow(5),
     FramedPictureRow(6),
     RowOpening(7, kInside),
     {7, {kRightBar, LineEnd()}},
-    RowOpening(8, {4, 59}),
-    {8, {Picture({60, 77}), kRightBar, LineEnd()}},
+    RowOpening(8, {kInside.first, 59}),
+    {8, {Picture({60, kInside.last}), kRightBar, LineEnd()}},
     RowOpening(9, kInside),
     {9, {kRightBar, LineEnd()}},
     FramedPictureRow(10),
     FramedPictureRow(11),
-    kBottomCaptionRow,
+    kBottomCaptionStatement,
     FramedPictureRow(13),
     FramedPictureRow(14),
     AnsiSlotOpening(15), SlotItem(15), SlotClosing(15),
@@ -49,10 +49,8 @@ constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
     FramedPictureRow(19),
     FramedPictureRow(20),
     FramedPictureRow(21),
-    {22, {Spaces(kLeftMargin), Picture({3, 22}), Space(23),
-          Glyphs(kBottomBorderRun, kGlyphHorizontal, Colour::kFrame), Space(39),
-          Text(kCreditLineSpan, kCreditLine, Colour::kDarkGrey)}},
-    {22, {Space(77), Glyph(kRightBarColumn, kGlyphBottomRight, Colour::kFrame), LineEnd()}},
+    kBottomBorderOpening,
+    kBottomBorderClosing,
     // The figure's foot, in the bright red that FooterText keeps.
     {23, {Picture({1, 23}, Colour::kFigure), LineEnd()}},
     {24, {Spaces(kFooterIndent), Footer(), Escapes(kFooterClosing), LineEnd()}},
@@ -61,11 +59,16 @@ constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
 
 constexpr Attributes AttributesOf(Colour colour) {
     switch (colour) {
-        case Colour::kFrame: return {kSgrBlue, kSgrBlack, false};
-        case Colour::kDarkGrey: return {kSgrBlack, kSgrBlack, true};
-        case Colour::kCaption: return {kSgrBlue, kSgrBlack, true};
-        case Colour::kFigure: return {kSgrRed, kSgrBlack, true};
-        case Colour::kInForce: break;
+        case Colour::kFrame:
+            return {kSgrBlue, kSgrBlack, false};
+        case Colour::kDarkGrey:
+            return {kSgrBlack, kSgrBlack, true};
+        case Colour::kCaption:
+            return {kSgrBlue, kSgrBlack, true};
+        case Colour::kFigure:
+            return {kSgrRed, kSgrBlack, true};
+        case Colour::kInForce:
+            break;
     }
     return kResetAttributes;
 }
@@ -77,19 +80,13 @@ constexpr void AppendAnsiPiece(const Piece& piece, std::uint8_t row, AnsiState& 
         AppendSgrChange(statement, state.attributes, colour);
         state.attributes = colour;
     }
-    switch (piece.kind) {
-        case PieceKind::kText: Append(statement, piece.text); break;
-        case PieceKind::kGlyphs: AppendRepeated(statement, piece.glyph, Width(piece.columns)); break;
-        case PieceKind::kSpaces: AppendRepeated(statement, ' ', Width(piece.columns)); break;
-        case PieceKind::kSkip: AppendCursorForward(statement, Width(piece.columns)); break;
-        case PieceKind::kPictureCells:
-            AppendPictureSegment(statement, state, row, piece.columns.first, piece.columns.last);
-            break;
-        case PieceKind::kEscapes: AppendAnsiLiteral(statement, state, piece.text); break;
-        case PieceKind::kEndOfLine: Append(statement, kLineEnd); break;
-        case PieceKind::kNone:
-        case PieceKind::kItemLine:
-        case PieceKind::kFooter: break;
+    if (AppendCommonPiece(piece, statement)) return;
+    if (piece.kind == PieceKind::kSkip) {
+        AppendCursorForward(statement, Width(piece.columns));
+    } else if (piece.kind == PieceKind::kPictureCells) {
+        AppendPictureSegment(statement, state, row, piece.columns.first, piece.columns.last);
+    } else if (piece.kind == PieceKind::kEscapes) {
+        AppendAnsiLiteral(statement, state, piece.text);
     }
 }
 

@@ -53,7 +53,7 @@ template <typename State, auto AppendPiece>
 constexpr Insertion BuildFixed(const StatementLayout& layout, State& state, Statement& statement) {
     Insertion insertion = {kInsertNothing, 0};
     for (const Piece& piece : layout.pieces) {
-        if (piece.kind == PieceKind::kItemLine) {
+        if (piece.kind == PieceKind::kSlotLine) {
             insertion = {static_cast<std::uint8_t>(kInsertItemLine1 + piece.item_line),
                          statement.length};
         } else if (piece.kind == PieceKind::kFooter) {

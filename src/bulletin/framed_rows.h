@@ -5,7 +5,7 @@
 #include "bulletin/layout.h"
 #include "bulletin/statement_layout.h"
 
-// The rows inside the frame as both renditions write them: the ANSI stream draws the frame
+// The rows of the frame as both renditions write them: the ANSI stream draws the frame
 // and the captions in their colours and skips the blank runs, the plain rendition writes
 // the same cells without colour and with spaces.
 
@@ -26,25 +26,26 @@ constexpr StatementLayout EmptyRow(std::uint8_t row) {
 }
 
 // The top caption between the figure and the lettering's last piece.
-constexpr StatementLayout kTopCaptionRow = {
-    4,
-    {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, kTopCaptionSpan.first - 1}),
+constexpr StatementLayout kTopCaptionStatement = {
+    kTopCaptionRow,
+    {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, ColumnBefore(kTopCaptionSpan)}),
      Text(kTopCaptionSpan, kCaptionTop, Colour::kCaption), Spaces(kTopCaptionBlanks),
-     Picture({kTopCaptionBlanks.last + 1, kInside.last}), kRightBar, LineEnd()}};
+     Picture({ColumnAfter(kTopCaptionBlanks), kInside.last}), kRightBar, LineEnd()}};
 
 // The bottom caption after the figure, then blanks to the right bar.
-constexpr StatementLayout kBottomCaptionRow = {
-    12,
-    {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, kBottomCaptionSpan.first - 1}),
+constexpr StatementLayout kBottomCaptionStatement = {
+    kBottomCaptionRow,
+    {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, ColumnBefore(kBottomCaptionSpan)}),
      Text(kBottomCaptionSpan, kCaptionBottom, Colour::kCaption),
-     Skip({kBottomCaptionSpan.last + 1, kInside.last}), kRightBar, LineEnd()}};
+     Skip({ColumnAfter(kBottomCaptionSpan), kInside.last}), kRightBar, LineEnd()}};
 
 // A slot row is three statements: the figure and two blanks (the ANSI rendition then sets
 // the slot's colour), the item line alone, then two blanks and the right bar.
 constexpr StatementLayout SlotOpening(std::uint8_t row) {
-    return {row,
-            {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, kSlotLeadingBlanks.first - 1}),
-             Spaces(kSlotLeadingBlanks)}};
+    return {
+        row,
+        {Spaces(kLeftMargin), kLeftBar, Picture({kInside.first, ColumnBefore(kSlotLeadingBlanks)}),
+         Spaces(kSlotLeadingBlanks)}};
 }
 
 constexpr StatementLayout SlotItem(std::uint8_t row) {
@@ -54,3 +55,14 @@ constexpr StatementLayout SlotItem(std::uint8_t row) {
 constexpr StatementLayout SlotClosing(std::uint8_t row) {
     return {row, {Spaces(kSlotTrailingBlanks), kRightBar, LineEnd()}};
 }
+
+// The bottom border up to the credit line, and the rest of it.
+constexpr StatementLayout kBottomBorderOpening = {
+    kBottomBorderRow,
+    {Spaces(kLeftMargin), Picture({3, 22}), Space(ColumnBefore(kBottomBorderRun)),
+     Glyphs(kBottomBorderRun, kGlyphHorizontal, Colour::kFrame),
+     Space(ColumnBefore(kCreditLineSpan)), Text(kCreditLineSpan, kCreditLine, Colour::kDarkGrey)}};
+constexpr StatementLayout kBottomBorderClosing = {
+    kBottomBorderRow,
+    {Space(ColumnAfter(kCreditLineSpan)), Glyph(kRightBarColumn, kGlyphBottomRight, Colour::kFrame),
+     LineEnd()}};

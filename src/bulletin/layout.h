@@ -13,6 +13,12 @@ struct ColumnSpan {
 constexpr std::uint16_t Width(ColumnSpan span) {
     return static_cast<std::uint16_t>(span.last - span.first + 1);
 }
+constexpr std::uint8_t ColumnBefore(ColumnSpan span) {
+    return static_cast<std::uint8_t>(span.first - 1);
+}
+constexpr std::uint8_t ColumnAfter(ColumnSpan span) {
+    return static_cast<std::uint8_t>(span.last + 1);
+}
 
 // Every row but the footer row opens with two blanks; the frame's side bars stand in
 // columns 3 and 78 of rows 2 to 21, its corners in the same columns of rows 1 and 22.
@@ -29,6 +35,8 @@ constexpr ColumnSpan kCreditLineSpan = {40, 76};
 
 // The captions, on rows 4 and 12; the lettering's last piece of row 4 follows the three
 // blanks after the top one.
+constexpr std::uint8_t kTopCaptionRow = 4;
+constexpr std::uint8_t kBottomCaptionRow = 12;
 constexpr ColumnSpan kTopCaptionSpan = {53, 66};
 constexpr ColumnSpan kTopCaptionBlanks = {67, 69};
 constexpr ColumnSpan kBottomCaptionSpan = {57, 58};

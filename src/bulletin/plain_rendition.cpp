@@ -13,13 +13,13 @@ struct PlainState {};
 // after the title; the figure's foot is one column further right than in the ANSI stream.
 // clang-format off
 constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
-    {1, {Spaces(kLeftMargin), Glyph(kLeftBarColumn, kGlyphTopLeft), Space(4),
-         Text(kTitleSpan, kTitle),
-         Glyphs({39, 77}, kGlyphHorizontal),
+    {1, {Spaces(kLeftMargin), Glyph(kLeftBarColumn, kGlyphTopLeft),
+         Space(ColumnBefore(kTitleSpan)), Text(kTitleSpan, kTitle),
+         Glyphs({ColumnAfter(kTitleSpan), kInside.last}, kGlyphHorizontal),
          Glyph(kRightBarColumn, kGlyphTopRight), LineEnd()}},
     EmptyRow(2),
     EmptyRow(3),
-    kTopCaptionRow,
+    kTopCaptionStatement,
     FramedPictureRow(5),
     FramedPictureRow(6),
     FramedPictureRow(7),
@@ -27,7 +27,7 @@ constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
     FramedPictureRow(9),
     FramedPictureRow(10),
     FramedPictureRow(11),
-    kBottomCaptionRow,
+    kBottomCaptionStatement,
     FramedPictureRow(13),
     FramedPictureRow(14),
     SlotOpening(15), SlotItem(15), SlotClosing(15),
@@ -37,11 +37,8 @@ constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
     FramedPictureRow(19),
     FramedPictureRow(20),
     FramedPictureRow(21),
-    {22, {Spaces(kLeftMargin), Picture({3, 22}), Space(23),
-          Glyphs(kBottomBorderRun, kGlyphHorizontal), Space(39),
-          Text(kCreditLineSpan, kCreditLine), Space(77),
-          Glyph(kRightBarColumn, kGlyphBottomRight), LineEnd()}},
-    {23, {Space(1), Picture({2, 24}), Spaces({25, 78}), LineEnd()}},
+    Joined(kBottomBorderOpening, kBottomBorderClosing),
+    {23, {Space(1), Picture({2, 24}), Spaces({25, kRightBarColumn}), LineEnd()}},
     {24, {Spaces(kFooterIndent), Footer(), LineEnd()}},
 };
 // clang-format on
@@ -49,22 +46,13 @@ constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
 // Colours and escape sequences are the ANSI stream's alone; a skipped blank run is spaces.
 constexpr void AppendPlainPiece(const Piece& piece, std::uint8_t row, PlainState&,
                                 Statement& statement) {
-    switch (piece.kind) {
-        case PieceKind::kText: Append(statement, piece.text); break;
-        case PieceKind::kGlyphs: AppendRepeated(statement, piece.glyph, Width(piece.columns)); break;
-        case PieceKind::kSpaces:
-        case PieceKind::kSkip: AppendRepeated(statement, ' ', Width(piece.columns)); break;
-        case PieceKind::kPictureCells:
-            for (std::uint16_t column = piece.columns.first; column <= piece.columns.last;
-                 ++column) {
-                AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
-            }
-            break;
-        case PieceKind::kEndOfLine: Append(statement, kLineEnd); break;
-        case PieceKind::kNone:
-        case PieceKind::kEscapes:
-        case PieceKind::kItemLine:
-        case PieceKind::kFooter: break;
+    if (AppendCommonPiece(piece, statement)) return;
+    if (piece.kind == PieceKind::kSkip) {
+        AppendRepeated(statement, ' ', Width(piece.columns));
+    } else if (piece.kind == PieceKind::kPictureCells) {
+        for (std::uint16_t column = piece.columns.first; column <= piece.columns.last; ++column) {
+            AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
+        }
     }
 }
 

@@ -2,42 +2,42 @@
 #include <cstdint>
 
 #include "bulletin/layout.h"
+#include "bulletin/statement.h"
 #include "calendar/item_calendar.h"
-#include "core/bounded_text.h"
 
 // A rendition as a table of its write statements. Each statement writes pieces of one row,
 // left to right, each over its own columns; the builders turn the table into bytes while
 // the program is compiled.
 
 enum class PieceKind : std::uint8_t {
-    kNone,      // past the statement's last piece
-    kText,      // a fixed text
-    kGlyphs,    // one glyph in every column of the span
-    kSpaces,    // blank cells written as spaces
-    kSkip,      // blank cells the ANSI stream skips with one cursor forward
-    kPictureCells,// the picture's cells of the span, on the statement's row
-    kEscapes,   // fixed ANSI sequences; they take no cell, and the plain rendition has none
-    kItemLine,  // a line of the day's item, inserted when written
-    kFooter,    // FooterText, inserted when written
+    kNone,          // past the statement's last piece
+    kText,          // a fixed text
+    kGlyphs,        // one glyph in every column of the span
+    kSpaces,        // blank cells written as spaces
+    kSkip,          // blank cells the ANSI stream skips with one cursor forward
+    kPictureCells,  // the picture's cells of the span, on the statement's row
+    kEscapes,       // fixed ANSI sequences; they take no cell, and the plain rendition has none
+    kSlotLine,      // a line of the day's item, inserted when written
+    kFooter,        // FooterText, inserted when written
     kEndOfLine,
 };
 
 // The colour a piece is drawn in; the ANSI stream changes to it by the SGR change rule.
 enum class Colour : std::uint8_t {
-    kInForce,  // what is in force: blank cells, and the picture with colours of its own
-    kFrame,    // blue
-    kDarkGrey, // the title and the credit line
-    kCaption,  // bright blue
-    kFigure,   // bright red
+    kInForce,   // what is in force: blank cells, and the picture with colours of its own
+    kFrame,     // blue
+    kDarkGrey,  // the title and the credit line
+    kCaption,   // bright blue
+    kFigure,    // bright red
 };
 
 struct Piece {
     PieceKind kind;
     ColumnSpan columns;  // {0, 0} for a piece that takes no cell
     Colour colour;
-    const char* text;       // kText, kEscapes
-    char glyph;             // kGlyphs
-    std::uint8_t item_line; // kItemLine: 0 to 2
+    const char* text;        // kText, kEscapes
+    char glyph;              // kGlyphs
+    std::uint8_t item_line;  // kSlotLine: 0 to 2
 };
 
 constexpr std::uint8_t kMostPiecesInAStatement = 9;
@@ -59,7 +59,9 @@ constexpr Piece Glyph(std::uint8_t column, char glyph, Colour colour = Colour::k
 constexpr Piece Spaces(ColumnSpan columns) {
     return {PieceKind::kSpaces, columns, Colour::kInForce, nullptr, '\0', 0};
 }
-constexpr Piece Space(std::uint8_t column) { return Spaces({column, column}); }
+constexpr Piece Space(std::uint8_t column) {
+    return Spaces({column, column});
+}
 constexpr Piece Skip(ColumnSpan columns) {
     return {PieceKind::kSkip, columns, Colour::kInForce, nullptr, '\0', 0};
 }
@@ -72,7 +74,7 @@ constexpr Piece Escapes(const char* sequences) {
 // Line 0, 1 or 2 of the item in the item slot; a line shorter than the slot moves what
 // follows it left.
 constexpr Piece SlotLine(std::uint8_t line) {
-    return {PieceKind::kItemLine, kItemSlot, Colour::kInForce, nullptr, '\0', line};
+    return {PieceKind::kSlotLine, kItemSlot, Colour::kInForce, nullptr, '\0', line};
 }
 // FooterText after the footer row's blanks, with its own length.
 constexpr Piece Footer() {
@@ -85,13 +87,36 @@ constexpr Piece LineEnd() {
 
 static_assert(Width(kItemSlot) == kItemLineLength);
 
-// The statement with one more piece after its last; one too many does not compile.
-constexpr StatementLayout Then(StatementLayout statement, Piece piece) {
+// The pieces of `first` and then those of `second` as one statement of the row of `first`;
+// more than a statement holds do not compile.
+constexpr StatementLayout Joined(StatementLayout first, const StatementLayout& second) {
     std::uint8_t free = 0;
-    while (free < kMostPiecesInAStatement && statement.pieces[free].kind != PieceKind::kNone)
-        ++free;
-    statement.pieces[free] = piece;
-    return statement;
+    while (free < kMostPiecesInAStatement && first.pieces[free].kind != PieceKind::kNone) ++free;
+    for (const Piece& piece : second.pieces) {
+        if (piece.kind != PieceKind::kNone) first.pieces[free++] = piece;
+    }
+    return first;
+}
+
+// The pieces both renditions write alike: texts, glyphs, spaces and line ends. False for
+// any other piece.
+constexpr bool AppendCommonPiece(const Piece& piece, Statement& statement) {
+    switch (piece.kind) {
+        case PieceKind::kText:
+            Append(statement, piece.text);
+            return true;
+        case PieceKind::kGlyphs:
+            AppendRepeated(statement, piece.glyph, Width(piece.columns));
+            return true;
+        case PieceKind::kSpaces:
+            AppendRepeated(statement, ' ', Width(piece.columns));
+            return true;
+        case PieceKind::kEndOfLine:
+            Append(statement, kLineEnd);
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Whether a table is the whole screen: statements in row order from row 1 to the footer row;
@@ -117,10 +142,10 @@ constexpr bool CoversTheScreen(const StatementLayout* statements, std::uint8_t c
                 continue;
             }
             if (next_column != 0 && piece.columns.first != next_column) return false;
-            if (piece.kind == PieceKind::kText &&
-                LiteralLength(piece.text) != Width(piece.columns))
+            if (piece.kind == PieceKind::kText && LiteralLength(piece.text) != Width(piece.columns))
                 return false;
-            if (piece.kind == PieceKind::kItemLine && piece.item_line != row - kFirstSlotRow)
+            if (piece.kind == PieceKind::kSlotLine &&
+                (piece.item_line >= kSlotRowCount || piece.item_line != row - kFirstSlotRow))
                 return false;
             next_column = piece.kind == PieceKind::kFooter
                               ? 0
