@@ -23,9 +23,9 @@ endmacro()
 # An object library of 16-bit code. These are the only flags DOS code is compiled with.
 function(corvath_dos_objects name)
     add_library(${name} OBJECT ${ARGN})
-    # -march=i386: anything newer lets the compiler use SSE, which DOSBox and old PCs lack; no
-    # floating point at all. -m16 code keeps 32-bit calls and stack slots; every address must
-    # still fit 16 bits.
+    # -march=i386: anything newer lets the compiler use SSE, which DOSBox and old PCs lack;
+    # -mgeneral-regs-only: no floating point either. -m16 code keeps 32-bit calls and stack
+    # slots; every address must still fit 16 bits.
     target_compile_options(${name} PRIVATE
         -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 -Os -ffreestanding
         -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-pic -fno-pie -fno-stack-protector
