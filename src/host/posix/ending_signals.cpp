@@ -18,9 +18,6 @@ constexpr int kOutsideSignals[] = {
 #ifdef SIGSTKFLT
     SIGSTKFLT,
 #endif
-#ifdef SIGLOST
-    SIGLOST,
-#endif
 };
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
