@@ -53,7 +53,7 @@ foreach(arch arm64 armhf)
     foreach(test credits_terminal_test typed_keys_terminal_test)
         add_dependencies(${test} corvath1_${arch})
         gtest_discover_tests(${test} TEST_PREFIX ${arch}. TEST_LIST ${test}_${arch}
-                             DISCOVERY_TIMEOUT 60 PROPERTIES ${environment} TIMEOUT 60)
+                             DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${environment} TIMEOUT 60)
         # Two labels make a list, which the discovery cannot pass on: they are set once the
         # discovered tests are known.
         set(labels ${CMAKE_CURRENT_BINARY_DIR}/${test}_${arch}_labels.cmake)
