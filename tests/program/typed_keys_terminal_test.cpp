@@ -4,9 +4,10 @@
 // label "slow".
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <csignal>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "program/terminal_checks.h"
 
