@@ -39,9 +39,12 @@ foreach(arch arm64 armhf)
     # of the program's writes on as one write of its own, so that test runs here too.
     set(on_arm AGAIN PREFIX ${arch}. DEPENDS corvath1_${arch}
                PROPERTIES ENVIRONMENT CORVATH_BINARY=${CORVATH_${arch}_BINARY})
-    corvath_test(program_test ${on_arm} LABELS arm)
-    corvath_test(notice_terminal_test ${on_arm} LABELS arm)
-    corvath_test(credits_terminal_test ${on_arm} LABELS arm slow TIMEOUT 60)
+    foreach(test program_test notice_terminal_test signal_terminal_test)
+        corvath_test(${test} ${on_arm} LABELS arm)
+    endforeach()
+    foreach(test credits_terminal_test typed_keys_terminal_test)
+        corvath_test(${test} ${on_arm} LABELS arm slow TIMEOUT 60)
+    endforeach()
 endforeach()
 
 corvath_test(cross_build_test SOURCES arm/cross_build_test.cpp LIBRARIES test_support
