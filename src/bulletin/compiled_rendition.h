@@ -3,9 +3,9 @@
 
 #include "bulletin/statement.h"
 #include "calendar/item_calendar.h"
+#include "core/check_sites.h"
+#include "core/configuration.h"
 #include "core/file_object.h"
-#include "run/check_sites.h"
-#include "run/configuration.h"
 
 // What a rendition reads besides the picture.
 struct BulletinContent {
