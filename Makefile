@@ -15,9 +15,10 @@ build:
 # One run in demo/ (the credits), then the ANSI bulletin it wrote and the exit status, on its
 # own line in the terminal's colours: the 24 rows and that line fill an 80x25 screen, title
 # row included.
+DEMO := demo
 run: build
-	@mkdir -p demo/bulletins
-	@cd demo && $(abspath $(BUILD))/corvath1; status=$$?; \
+	@mkdir -p $(DEMO)/bulletins
+	@cd $(DEMO) && $(abspath $(BUILD))/corvath1; status=$$?; \
 	    if [ -f bulletins/TODAY.ANS ]; then \
 	        [ -t 1 ] && printf '\033[0m\033[H\033[2J'; \
 	        iconv -f CP437 -t UTF-8 bulletins/TODAY.ANS; \
