@@ -73,7 +73,10 @@ mkdir -p "$stage/DEBIAN"
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
     -e "s/@DEPENDS@/libc6 (>= $libc)/" "$here/control.in" >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
+# A maintainer script of its own only where it has a check to make.
+[ -f "$here/preinst.$arch" ] && cp "$here/preinst.$arch" "$stage/DEBIAN/preinst"
 normalize_tree "$stage/DEBIAN" "$epoch"
+[ -f "$stage/DEBIAN/preinst" ] && chmod 0755 "$stage/DEBIAN/preinst"
 
 mkdir -p "$output"
 package=$output/corvath1_${version}_$arch.deb

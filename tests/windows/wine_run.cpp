@@ -4,6 +4,13 @@ namespace wine_tests {
 
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
                                     const std::string& fake_time) {
+    std::vector<std::string> program = {WINDOWS_EXE};
+    program.insert(program.end(), arguments.begin(), arguments.end());
+    return WineCommand(program, fake_time);
+}
+
+std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
+                                     const std::string& fake_time) {
     // Without a display wine runs console programs on the terminal it was started from.
     std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
     command.insert(command.end(), {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all"});
@@ -11,8 +18,8 @@ std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
         // A faked file clock would make wine think its prefix stale and rebuild it.
         command.insert(command.end(), {"NO_FAKE_STAT=1", "faketime", fake_time});
     }
-    command.insert(command.end(), {WINE_PROGRAM, WINDOWS_EXE});
-    command.insert(command.end(), arguments.begin(), arguments.end());
+    command.push_back(WINE_PROGRAM);
+    command.insert(command.end(), windows_command.begin(), windows_command.end());
     return command;
 }
 
