@@ -2,8 +2,11 @@
 
 namespace wine_tests {
 
-std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
-                                    const std::string& fake_time) {
+namespace {
+
+std::vector<std::string> WineCommand(const std::string& program,
+                                     const std::vector<std::string>& arguments,
+                                     const std::string& fake_time) {
     // Without a display wine runs console programs on the terminal it was started from.
     std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
     command.insert(command.end(), {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all"});
@@ -11,17 +14,30 @@ std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
         // A faked file clock would make wine think its prefix stale and rebuild it.
         command.insert(command.end(), {"NO_FAKE_STAT=1", "faketime", fake_time});
     }
-    command.insert(command.end(), {WINE_PROGRAM, WINDOWS_EXE});
+    command.insert(command.end(), {WINE_PROGRAM, program});
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
 
-support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
-                           const std::string& fake_time) {
+}  // namespace
+
+std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
+                                    const std::string& fake_time) {
+    return WineCommand(WINDOWS_EXE, arguments, fake_time);
+}
+
+support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& fake_time) {
     support::ProgramRunOptions options;
-    options.argv = ExeCommand(arguments, fake_time);
+    options.argv = WineCommand(program, arguments, fake_time);
     options.working_directory = directory;
     return support::RunProgram(options);
+}
+
+support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
+                           const std::string& fake_time) {
+    return RunWindowsProgram(WINDOWS_EXE, directory, arguments, fake_time);
 }
 
 support::ProgramRun RunLinuxBuild(const std::string& directory,
