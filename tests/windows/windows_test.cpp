@@ -1,5 +1,6 @@
 // corvath1.exe under wine without a terminal, beside the Linux build of the same core: the
-// bulletins, the failures, the unattended notice and the command line.
+// bulletins, the failures, files held by another program or by runs at the same moment,
+// device names as the base name, the unattended notice and the command line.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,7 +61,8 @@ const std::string kLongFooter = std::string(140, '=') + std::string(140, '-');
 // directory before it the full path passes the 260 characters of a plain Windows path.
 std::string LongDirectory(char separator) {
     std::string directory;
-    for (char segment = 'a'; segment < 'e'; ++segment) directory += std::string(50, segment) + separator;
+    for (char segment = 'a'; segment < 'e'; ++segment)
+        directory += std::string(50, segment) + separator;
     return directory + std::string(51, 'e');
 }
 
@@ -172,8 +174,15 @@ std::future<support::ProgramRun> HoldFile(const TempDir& dir, const std::string&
     return holder;
 }
 
-const DailyItem kSharingDayItem = render::ItemFor(5, 5);
 constexpr char kSharingDay[] = "2024-05-05 12:00:00";
+
+void ExpectTodaysBulletin(const TempDir& dir) {
+    const DailyItem item = render::ItemFor(5, 5);
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")),
+              render::Ansi(item, render::Footer("Open all night")));
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")),
+              render::Plain(item, render::Footer("Open all night")));
+}
 
 class ExeFileHeldBriefly : public testing::TestWithParam<const char*> {};
 
@@ -187,10 +196,7 @@ TEST_P(ExeFileHeldBriefly, WaitsAndWritesTheWholeBulletin) {
     ASSERT_EQ(holder.get().exit_status, 0) << "the file was not held";
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output + run.standard_error, "");
-    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(kSharingDayItem, render::Footer("Open all night")));
-    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(kSharingDayItem, render::Footer("Open all night")));
+    ExpectTodaysBulletin(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExeFileHeldBriefly,
@@ -221,16 +227,14 @@ TEST(ExeConcurrentRuns, AllEndWithStatus0AndLeaveTheWholeBulletin) {
     PrepareBoard(dir);
     std::vector<std::future<support::ProgramRun>> runs;
     for (int i = 0; i < 40; ++i) {
-        runs.push_back(std::async(std::launch::async, [&] { return RunExe(dir.path, {}, kSharingDay); }));
+        runs.push_back(
+            std::async(std::launch::async, [&] { return RunExe(dir.path, {}, kSharingDay); }));
     }
     for (auto& run : runs) {
         const auto ended = run.get();
         EXPECT_EQ(ended.exit_status, 0) << ended.standard_output;
     }
-    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")),
-              render::Ansi(kSharingDayItem, render::Footer("Open all night")));
-    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")),
-              render::Plain(kSharingDayItem, render::Footer("Open all night")));
+    ExpectTodaysBulletin(dir);
 }
 
 struct DeviceCase {

@@ -186,8 +186,8 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
     if (path_error != ERROR_SUCCESS) return ErrorCodeOf(path_error);
     // Readers and other writers may open it meanwhile, as on Linux: a board node can still
     // show the bulletin, and two runs at the same moment both write it whole.
-    const HANDLE file = OpenFile(system_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 CREATE_ALWAYS);
+    const HANDLE file =
+        OpenFile(system_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS);
     if (file == INVALID_HANDLE_VALUE) return LastFailure();
     *handle = HandleNumber(file);
     return kIoSuccess;
