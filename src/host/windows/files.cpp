@@ -50,8 +50,8 @@ bool IsUncPath(const wchar_t* path) {
 // 260 characters the plain form allows; that form takes no '/', which the system has turned
 // into '\' by then. A device name (NUL, CON, LPT1) keeps the path as it was given.
 DWORD MakeSystemPath(const char* path, std::uint16_t length, SystemPath& out) {
-    // A NUL byte inside would end the path early and name another file.
     if (length == 0 || length >= kGivenPathCapacity) return ERROR_PATH_NOT_FOUND;
+    // A NUL byte inside would end the path early and name another file.
     for (std::uint16_t i = 0; i < length; ++i) {
         if (path[i] == '\0') return ERROR_PATH_NOT_FOUND;
     }
