@@ -14,11 +14,11 @@
 #include <string>
 
 #include "bulletin/write_bulletins.h"
+#include "core/check_sites.h"
 #include "core/file_object.h"
 #include "memory_host.h"
 #include "reference_reading.h"
 #include "require.h"
-#include "run/check_sites.h"
 #include "run/configuration.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bulletin/render.h"
-#include "run/check_io.h"
+#include "core/check_io.h"
 #include "support/program_run.h"
 
 namespace {

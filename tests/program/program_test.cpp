@@ -9,8 +9,8 @@
 
 #include "bulletin/render.h"
 #include "calendar/item_calendar_text.h"
+#include "core/check_io.h"
 #include "program/program_binary.h"
-#include "run/check_io.h"
 #include "support/program_run.h"
 
 namespace {

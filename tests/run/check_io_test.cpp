@@ -1,5 +1,5 @@
 // The failure message, the check-site locations and the error numbers behind them.
-#include "run/check_io.h"
+#include "core/check_io.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(ErrorNumbers, MapToTheCodesSysopsKnow) {
         {ENXIO, 152}, {ENODEV, 152}, {EIO, 162},        {EINVAL, 162}, {ENOMEM, 162},
     };
     for (const auto& [error_number, code] : table) {
-        EXPECT_EQ(ErrorCodeFromErrno(error_number), code) << "errno " << error_number;
+        EXPECT_EQ(ErrorCodeOf(error_number), code) << "errno " << error_number;
     }
 }
 
