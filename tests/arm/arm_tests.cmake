@@ -45,19 +45,22 @@ foreach(arch arm64 armhf)
     # set mean nothing to them. The tracer of the write-call test sees qemu, which passes each
     # of the program's writes on as one write of its own, so that test runs here too.
     set(environment ENVIRONMENT CORVATH_BINARY=${wrapper})
-    foreach(test program_test notice_terminal_test)
+    foreach(test program_test notice_terminal_test signal_terminal_test)
         add_dependencies(${test} corvath1_${arch})
         gtest_discover_tests(${test} TEST_PREFIX ${arch}. DISCOVERY_TIMEOUT 60
                              PROPERTIES ${environment} LABELS arm)
     endforeach()
-    add_dependencies(credits_terminal_test corvath1_${arch})
-    gtest_discover_tests(credits_terminal_test TEST_PREFIX ${arch}. TEST_LIST credits_${arch}
-                         DISCOVERY_TIMEOUT 60 PROPERTIES ${environment} TIMEOUT 60)
-    # Two labels make a list, which the discovery cannot pass on: they are set once the
-    # discovered tests are known.
-    set(labels ${CMAKE_CURRENT_BINARY_DIR}/credits_${arch}_labels.cmake)
-    file(WRITE ${labels} "set_tests_properties(\${credits_${arch}} PROPERTIES LABELS \"arm;slow\")\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
+    foreach(test credits_terminal_test typed_keys_terminal_test)
+        add_dependencies(${test} corvath1_${arch})
+        gtest_discover_tests(${test} TEST_PREFIX ${arch}. TEST_LIST ${test}_${arch}
+                             DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${environment} TIMEOUT 60)
+        # Two labels make a list, which the discovery cannot pass on: they are set once the
+        # discovered tests are known.
+        set(labels ${CMAKE_CURRENT_BINARY_DIR}/${test}_${arch}_labels.cmake)
+        file(WRITE ${labels}
+             "set_tests_properties(\${${test}_${arch}} PROPERTIES LABELS \"arm;slow\")\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
+    endforeach()
 endforeach()
 
 list(LENGTH CORVATH_ARM_WRAPPERS arm_builds)

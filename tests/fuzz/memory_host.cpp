@@ -98,6 +98,14 @@ IoResult HostClose(std::int32_t) {
     return kIoSuccess;
 }
 
+void HostBeginFileWrites() {
+    Require(false, "the configuration reader began the bulletin writes");
+}
+
+void HostEndFileWrites() {
+    Require(false, "the configuration reader ended the bulletin writes");
+}
+
 void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
     record.standard_output.append(bytes, length);
 }

@@ -50,3 +50,5 @@ IoResult HostClose(std::int32_t) {
 std::uint16_t HostOpenReadCause(char*, std::uint16_t) {
     return 0;
 }
+void HostBeginFileWrites() {}
+void HostEndFileWrites() {}

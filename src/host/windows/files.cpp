@@ -203,3 +203,8 @@ IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t
 IoResult HostClose(std::int32_t handle) {
     return CloseHandle(FileHandle(handle)) ? kIoSuccess : LastFailure();
 }
+
+// Ctrl-C and Ctrl-Break are merely recorded by the console. Closing the console window ends
+// the run at once and is not held off.
+void HostBeginFileWrites() {}
+void HostEndFileWrites() {}
