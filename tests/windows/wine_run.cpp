@@ -4,9 +4,9 @@ namespace wine_tests {
 
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
                                     const std::string& fake_time) {
-    std::vector<std::string> program = {WINDOWS_EXE};
-    program.insert(program.end(), arguments.begin(), arguments.end());
-    return WineCommand(program, fake_time);
+    std::vector<std::string> windows_command = {WINDOWS_EXE};
+    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
+    return WineCommand(windows_command, fake_time);
 }
 
 std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
@@ -23,12 +23,20 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
     return command;
 }
 
-support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
-                           const std::string& fake_time) {
+support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& fake_time) {
+    std::vector<std::string> windows_command = {program};
+    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
     support::ProgramRunOptions options;
-    options.argv = ExeCommand(arguments, fake_time);
+    options.argv = WineCommand(windows_command, fake_time);
     options.working_directory = directory;
     return support::RunProgram(options);
+}
+
+support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
+                           const std::string& fake_time) {
+    return RunWindowsProgram(WINDOWS_EXE, directory, arguments, fake_time);
 }
 
 support::ProgramRun RunLinuxBuild(const std::string& directory,

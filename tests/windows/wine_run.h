@@ -19,6 +19,9 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
                                      const std::string& fake_time = "");
 
 // Without a terminal, standard input /dev/null, output and error captured.
+support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& fake_time = "");
 support::ProgramRun RunExe(const std::string& directory,
                            const std::vector<std::string>& arguments = {},
                            const std::string& fake_time = "");
