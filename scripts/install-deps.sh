@@ -12,8 +12,9 @@ packages="$packages dosfstools mtools"
 packages="$packages clang libclang-rt-14-dev"
 # The Windows program, built with MinGW-w64 and run under wine.
 packages="$packages wine wine64 g++-mingw-w64-x86-64"
-# Releases: the packages' checks, the archives and the ARM cross compilers.
-packages="$packages lintian dpkg-dev zip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
+# Releases: the packages' checks, the archives (and their unpacking in the tests) and the ARM
+# cross compilers.
+packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
 [ "$#" -gt 0 ] && packages="$*"

@@ -53,11 +53,15 @@ cp "$here/corvath1.service" "$here/corvath1.timer" "$doc/examples/"
 normalize_tree "$stage" "$epoch"
 chmod 0755 "$binary"
 
+mkdir -p "$stage/DEBIAN"
+# A maintainer script of its own only where it has a check to make.
+[ -f "$here/preinst.$arch" ] && cp "$here/preinst.$arch" "$stage/DEBIAN/preinst"
+
 # The control file as Debian's tools write it: Depends from the libraries the program needs
 # (for another architecture, those of its cross C library), Installed-Size from the tree.
 source=$build/deb-source
 rm -rf "$source"
-mkdir -p "$source/debian" "$stage/DEBIAN"
+mkdir -p "$source/debian"
 cp "$here/control" "$here/changelog" "$source/debian/"
 cross_libraries=""
 [ -z "$toolchain" ] || cross_libraries=-l/usr/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH)/lib
@@ -70,6 +74,7 @@ cross_libraries=""
 )
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 normalize_tree "$stage/DEBIAN" "$epoch"
+[ -f "$stage/DEBIAN/preinst" ] && chmod 0755 "$stage/DEBIAN/preinst"
 
 mkdir -p "$output"
 package=$output/corvath1_${version}_$arch.deb

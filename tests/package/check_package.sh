@@ -20,8 +20,13 @@ fail() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-package=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/first")
+# `make deb`, as a sysop or developer runs it, with its build and output folders here.
+make_deb() {
+    make -C "$source_dir" --no-print-directory deb DEB_BUILD="$work/build" DIST="$1" | tail -n 1
+}
+package=$(make_deb "$work/first")
 [ "$package" = "$work/first/corvath1_${version}_$arch.deb" ] || fail "package written as $package"
+[ -f "$package" ] || { echo "FAIL: make deb wrote no package"; exit 1; }
 
 # Every entry, its mode and owner; nothing else.
 cat >"$tmp/expected" <<LIST
@@ -101,6 +106,14 @@ doc=$root/usr/share/doc/corvath1
     fail "changelog.gz does not start with $version"
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format"
+grep -qx 'License: Expat' "$doc/copyright" || fail "copyright does not name the Expat (MIT) licence"
+# No maintainer scripts but the armhf package's processor check.
+dpkg-deb -e "$package" "$tmp/control"
+[ "$(ls "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "control files: $(ls "$tmp/control" | tr '\n' ' ')"
+
+# The README's first configuration, with the files as the package installs them.
+"$source_dir/tests/package/check_first_night.sh" "$root" "$source_dir/README.md" "$tmp/first-night" ||
+    fail "the README's first configuration does not write the bulletin"
 if [ "$(tr -dc '\r' <"$doc/examples/CORVATH1.CFG" | wc -c)" != 3 ] ||
     [ "$(wc -l <"$doc/examples/CORVATH1.CFG")" != 3 ]; then
     fail "the example configuration is not three CR LF lines"
@@ -126,7 +139,7 @@ lintian "$package" >"$tmp/lintian" 2>/dev/null || true
 cat "$tmp/lintian"
 grep -q '^[EW]:' "$tmp/lintian" && fail "lintian reports errors or warnings"
 
-again=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/again")
+again=$(make_deb "$work/again")
 cmp "$package" "$again" || fail "a second build gives other bytes"
 
 [ "$failures" -eq 0 ] || exit 1
