@@ -10,15 +10,7 @@ arch=$1
 build=$2
 output=$3
 here=$root/packaging/deb
-version=$(project_version)
 epoch=$(source_date_epoch)
-
-# The changelog and the manual page name the release themselves; they must agree.
-changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
-[ "$changelog_version" = "$version" ] ||
-    fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
-grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
-    fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
 
 toolchain=""
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
@@ -33,6 +25,14 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     ${toolchain:+-DCMAKE_TOOLCHAIN_FILE=$toolchain} >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target corvath1 >/dev/null
+version=$(project_version "$build")
+
+# The changelog and the manual page name the release themselves; they must agree.
+changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
+grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
+    fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
 
 # The tree as installed, with the program stripped by the toolchain's own strip of its
 # symbols and of the compiler's notes.
@@ -57,19 +57,17 @@ mkdir -p "$stage/DEBIAN"
 # A maintainer script of its own only where it has a check to make.
 [ -f "$here/preinst.$arch" ] && cp "$here/preinst.$arch" "$stage/DEBIAN/preinst"
 
-# The control file as Debian's tools write it: Depends from the libraries the program needs
-# (for another architecture, those of its cross C library), Installed-Size from the tree.
+# The control file as Debian's tools write it: Depends from the symbols files of the
+# libraries the program needs (for another architecture, that architecture's own C library,
+# installed beside this one's), Installed-Size from the tree.
 source=$build/deb-source
 rm -rf "$source"
 mkdir -p "$source/debian"
 cp "$here/control" "$here/changelog" "$source/debian/"
-cross_libraries=""
-[ -z "$toolchain" ] || cross_libraries=-l/usr/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH)/lib
 (
     cd "$source"
     export DEB_HOST_ARCH="$arch"
-    # shellcheck disable=SC2086
-    dpkg-shlibdeps $cross_libraries -e"$binary"
+    dpkg-shlibdeps -e"$binary"
     dpkg-gencontrol -P"$stage"
 )
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"

@@ -8,7 +8,7 @@ set -eu
 . "$(dirname "$0")/../lib.sh"
 [ $# -eq 2 ] || fail "usage: build-zip.sh CORVATH1.EXE OUTPUT_DIR"
 [ -f "$1" ] || fail "$1 is missing: run make dos"
-version=$(project_version)
+version=$(project_version "$1")
 mkdir -p "$2"
 output=$(cd "$2" && pwd)/corvath1-$version-dos.zip
 stage=$(mktemp -d)

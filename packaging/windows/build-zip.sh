@@ -9,7 +9,7 @@ set -eu
 [ $# -eq 2 ] || fail "usage: build-zip.sh corvath1.exe OUTPUT_DIR"
 [ -f "$1" ] || fail "$1 is missing: run make windows"
 here=$root/packaging/windows
-version=$(project_version)
+version=$(project_version "$1")
 mkdir -p "$2"
 output=$(cd "$2" && pwd)/corvath1-$version-windows-x64.zip
 stage=$(mktemp -d)
