@@ -1,6 +1,7 @@
 #!/bin/sh
 # The .exe stands alone: it imports only the system's own DLLs, links no part of the C++
-# runtime's unwinder or demangler, and stays small.
+# runtime's unwinder or demangler, and stays small. Its header carries no link time, so that
+# two builds of one source give the same bytes.
 # Usage: check_exe.sh EXE MAP OBJDUMP
 set -eu
 exe=$1
@@ -30,6 +31,10 @@ if [ "$size" -gt 131072 ]; then
 fi
 if "$objdump" -h "$exe" | grep -q '\.debug'; then
     echo "corvath1.exe is not stripped" >&2
+    status=1
+fi
+if ! "$objdump" -p "$exe" | grep -q '^Time/Date[[:space:]].* 1970$'; then
+    echo "corvath1.exe carries its link time: $("$objdump" -p "$exe" | grep '^Time/Date')" >&2
     status=1
 fi
 exit $status
