@@ -130,8 +130,6 @@ support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
 
 std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::Screen& linux_screen,
                                            int background) {
-    // The terminal numbers its colours red, green, yellow, blue; the PC blue, green, cyan, red.
-    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     std::vector<std::string> differences;
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
@@ -147,7 +145,7 @@ std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::
                 differences.push_back(where + " has attribute " + std::to_string(attribute));
             }
             const int pc_colour = attribute & 0x0F;
-            if (character != ' ' && cell.fg != kAnsiOrder[pc_colour & 7] + (pc_colour & 8)) {
+            if (character != ' ' && cell.fg != support::PaletteIndexOfPcColour(pc_colour)) {
                 differences.push_back(where + " has colour " + std::to_string(pc_colour) +
                                       ", the terminal " + std::to_string(cell.fg));
             }
