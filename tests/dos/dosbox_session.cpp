@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/linux_build.h"
+
 namespace dos_tests {
 
 namespace fs = std::filesystem;
@@ -110,20 +112,12 @@ std::vector<std::string> Then(std::vector<std::string> commands,
 }
 
 support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
-    support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY};
-    options.working_directory = directory;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
-    options.prefix = {"faketime", date + " 12:00:00"};
-    return support::RunProgram(options);
+    return support::RunProgram(support::LinuxBuild(CORVATH_BINARY, directory, date + " 12:00:00"));
 }
 
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys) {
-    support::TerminalRunOptions options;
-    options.argv = {CORVATH_BINARY};
-    options.working_directory = directory;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    auto options = support::LinuxBuildOnTerminal(CORVATH_BINARY, directory);
     options.keys = std::move(keys);
     return support::RunInTerminal(options);
 }

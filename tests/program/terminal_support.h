@@ -8,8 +8,7 @@
 
 #include "console/credits_picture.h"
 #include "program/program_binary.h"
-#include "support/program_run.h"
-#include "support/terminal.h"
+#include "support/linux_build.h"
 
 namespace terminal_tests {
 
@@ -43,11 +42,7 @@ inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
 }
 
 inline support::TerminalRunOptions Options(const std::string& directory) {
-    support::TerminalRunOptions options;
-    options.argv = {ProgramBinary()};
-    options.working_directory = directory;
-    options.timeout_ms = 40000;
-    return options;
+    return support::LinuxBuildOnTerminal(ProgramBinary(), directory);
 }
 
 constexpr char kTerminalFooter[] = "Open all night";
