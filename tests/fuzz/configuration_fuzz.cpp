@@ -15,11 +15,11 @@
 
 #include "bulletin/write_bulletins.h"
 #include "core/file_object.h"
-#include "memory_host.h"
 #include "reference_reading.h"
-#include "require.h"
 #include "run/check_sites.h"
 #include "run/configuration.h"
+#include "support/memory_host.h"
+#include "support/require.h"
 
 namespace {
 
