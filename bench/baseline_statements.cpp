@@ -5,7 +5,6 @@
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
 #include "host/clock.h"
-#include "host/posix/local_date.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ void PrintStatement(const Statement& statement) {
 
 }  // namespace
 
-int main(int, char**, char** environment) {
-    KeepEnvironment(environment);  // today as the program finds it, TZ included
-    CalendarDate today{};
+int main() {
+    CalendarDate today{};  // as the program finds it, TZ included
     HostReadToday(&today);
     DailyItem item{};
     SelectDailyItem(today.month, today, item);

@@ -1,14 +1,12 @@
-/* The least a run can do: read the three configuration lines and write both files with the
-   same write calls as the real program. Used only to compare instruction counts. */
+/* The least a run can do: read today's local date and the three configuration lines, and
+   write both files with the same write calls as the real program. Used only to compare
+   instructions and memory. */
 #include <fcntl.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "baseline_statements.h"
-
-#ifdef READ_THE_DATE
-#include <time.h>
-#endif
 
 static void write_file(const char* path, const struct baseline_statement* statements, int count) {
     int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -19,12 +17,10 @@ static void write_file(const char* path, const struct baseline_statement* statem
 }
 
 int main(void) {
-#ifdef READ_THE_DATE
-    /* The one thing more the real program must do: read today's local date. */
-    time_t now = time(NULL);
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
     struct tm local;
-    localtime_r(&now, &local);
-#endif
+    localtime_r(&now.tv_sec, &local);
     char buffer[600];
     int fd = open("CORVATH1.CFG", O_RDONLY);
     if (fd < 0) return 0;

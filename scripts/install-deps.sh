@@ -4,7 +4,7 @@
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
-# The zone files the local date is checked against, zone by zone.
+# The zone files the time-zone test and the benchmark name.
 packages="$packages tzdata"
 # DOS tests: a real FAT floppy image, made and read back.
 packages="$packages dosfstools mtools"

@@ -34,14 +34,19 @@ constexpr void ApplySgrParameter(Attributes& attributes, std::uint16_t parameter
 
 }  // namespace ansi_detail
 
+// "ESC[nC": the cursor skips n cells without drawing.
+constexpr void AppendCursorForward(Statement& statement, std::uint16_t count) {
+    Append(statement, "\x1B[");
+    AppendDecimal(statement, count);
+    AppendByte(statement, 'C');
+}
+
 // Blank cells on the black background: spaces for a run of 1 to 4, a cursor forward for a
 // longer one. Under a non-black background a space would show, so every run is skipped.
 constexpr void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count) {
     if (count == 0) return;
     if (state.attributes.background != kSgrBlack || count >= 5) {
-        Append(statement, "\x1B[");
-        AppendDecimal(statement, count);
-        AppendByte(statement, 'C');
+        AppendCursorForward(statement, count);
     } else {
         AppendRepeated(statement, ' ', count);
     }

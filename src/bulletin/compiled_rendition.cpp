@@ -1,7 +1,7 @@
 #include "bulletin/compiled_rendition.h"
 
+#include "core/check_io.h"
 #include "host/files.h"
-#include "run/check_io.h"
 
 namespace {
 

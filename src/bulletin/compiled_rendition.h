@@ -2,10 +2,11 @@
 #include <cstdint>
 
 #include "bulletin/statement.h"
+#include "bulletin/statement_layout.h"
 #include "calendar/item_calendar.h"
+#include "core/check_sites.h"
+#include "core/configuration.h"
 #include "core/file_object.h"
-#include "run/check_sites.h"
-#include "run/configuration.h"
 
 // What a rendition reads besides the picture.
 struct BulletinContent {
@@ -45,47 +46,53 @@ constexpr RenditionView ViewOf(const CompiledRendition<Capacity, Count>& compile
     return {compiled.start, compiled.insertions, compiled.bytes, Count};
 }
 
-// A rendition's statements as Build(n, state, statement) gives their fixed bytes, the state
-// carrying what earlier statements left in force; the compiled bytes take exactly the room
-// they need.
-template <typename State, std::uint8_t Count, auto Build>
+// One statement of a table: its fixed bytes as AppendPiece(piece, row, state, statement)
+// encodes each piece, the state carrying what earlier pieces left in force, and where its
+// item line or FooterText goes.
+template <typename State, auto AppendPiece>
+constexpr Insertion BuildFixed(const StatementLayout& layout, State& state, Statement& statement) {
+    Insertion insertion = {kInsertNothing, 0};
+    for (const Piece& piece : layout.pieces) {
+        if (piece.kind == PieceKind::kSlotLine) {
+            insertion = {static_cast<std::uint8_t>(kInsertItemLine1 + piece.item_line),
+                         statement.length};
+        } else if (piece.kind == PieceKind::kFooter) {
+            insertion = {kInsertFooter, statement.length};
+        } else {
+            AppendPiece(piece, layout.row, state, statement);
+        }
+    }
+    return insertion;
+}
+
+// The compiled bytes take exactly the room they need.
+template <typename State, std::uint8_t Count, const StatementLayout* Statements, auto AppendPiece>
 constexpr std::uint16_t CompiledSize() {
     std::uint16_t size = 0;
     State state{};
-    for (std::uint8_t n = 1; n <= Count; ++n) {
+    for (std::uint8_t n = 0; n < Count; ++n) {
         Statement statement{};
-        Build(n, state, statement);
+        BuildFixed<State, AppendPiece>(Statements[n], state, statement);
         size = static_cast<std::uint16_t>(size + statement.length);
     }
     return size;
 }
 
-template <typename State, std::uint8_t Count, auto Build, auto InsertionOf>
-constexpr CompiledRendition<CompiledSize<State, Count, Build>(), Count> Compile() {
-    CompiledRendition<CompiledSize<State, Count, Build>(), Count> compiled{};
+template <typename State, std::uint8_t Count, const StatementLayout* Statements, auto AppendPiece>
+constexpr CompiledRendition<CompiledSize<State, Count, Statements, AppendPiece>(), Count>
+Compile() {
+    static_assert(CoversTheScreen(Statements, Count), "pieces out of place in the table");
+    CompiledRendition<CompiledSize<State, Count, Statements, AppendPiece>(), Count> compiled{};
     State state{};
-    for (std::uint8_t n = 1; n <= Count; ++n) {
+    for (std::uint8_t n = 0; n < Count; ++n) {
         Statement statement{};
-        Build(n, state, statement);
-        const std::uint16_t at = compiled.start[n - 1];
+        compiled.insertions[n] = BuildFixed<State, AppendPiece>(Statements[n], state, statement);
+        const std::uint16_t at = compiled.start[n];
         for (std::uint16_t i = 0; i < statement.length; ++i)
             compiled.bytes[at + i] = statement.bytes[i];
-        compiled.start[n] = static_cast<std::uint16_t>(at + statement.length);
-        compiled.insertions[n - 1] = InsertionOf(n);
+        compiled.start[n + 1] = static_cast<std::uint16_t>(at + statement.length);
     }
     return compiled;
-}
-
-// The insertion of a rendition whose footer statement comes last and whose three slot rows
-// are three statements each from `first_slot` on, the item line in the middle one.
-constexpr Insertion SlotAndFooterInsertion(std::uint8_t n, std::uint8_t first_slot,
-                                           std::uint8_t count, std::uint16_t footer_at) {
-    if (n == count) return {kInsertFooter, footer_at};
-    const int slot_part = n - first_slot;
-    if (slot_part >= 0 && slot_part < 9 && slot_part % 3 == 1) {
-        return {static_cast<std::uint8_t>(kInsertItemLine1 + slot_part / 3), 0};
-    }
-    return {kInsertNothing, 0};
 }
 
 // Statement n (1-based) with its variable text in place.

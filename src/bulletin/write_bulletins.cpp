@@ -1,8 +1,8 @@
 #include "bulletin/write_bulletins.h"
 
 #include "bulletin/rendition.h"
+#include "core/check_io.h"
 #include "host/files.h"
-#include "run/check_io.h"
 
 void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path) {
     path.length = 0;

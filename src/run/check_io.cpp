@@ -1,4 +1,4 @@
-#include "run/check_io.h"
+#include "core/check_io.h"
 
 #include "host/process.h"
 

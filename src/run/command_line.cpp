@@ -1,6 +1,7 @@
 #include "run/command_line.h"
 
 #include "core/bounded_text.h"
+#include "core/status_codes.h"
 #include "host/process.h"
 #include "run/program_identity.h"
 
@@ -62,5 +63,5 @@ void AnswerRequest(Request request, const char* line_end) {
     } else {
         WriteUsage(line_end);
     }
-    HostExit(0);
+    HostExit(kSuccessStatus);
 }

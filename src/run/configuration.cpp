@@ -1,7 +1,7 @@
 #include "run/configuration.h"
 
+#include "core/check_io.h"
 #include "host/files.h"
-#include "run/check_io.h"
 
 namespace {
 

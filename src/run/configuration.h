@@ -1,15 +1,8 @@
 #pragma once
 #include "core/bounded_text.h"
+#include "core/configuration.h"
 #include "core/file_object.h"
 #include "core/io_result.h"
-
-using FooterTextValue = BoundedText<255>;
-
-struct Configuration {
-    BoundedText<255> BulletinDir;
-    BoundedText<8> BulletinName;
-    FooterTextValue FooterText;
-};
 
 // The configuration file: a bound file object plus the read-ahead that makes byte-wise
 // reading cheap. Its memory is fixed whatever the size of the file.

@@ -3,6 +3,7 @@
 #include "bulletin/write_bulletins.h"
 #include "calendar/select_daily_item.h"
 #include "console/credits.h"
+#include "core/status_codes.h"
 #include "host/clock.h"
 #include "host/console.h"
 #include "host/process.h"
@@ -31,5 +32,5 @@ void RunSequence() {
     // A fresh open: the first one stays open and unread from here on.
     if (!ConfigExists(config_file, kConfigFileName)) ShowConfigNotice();
     FinishConsole();
-    HostExit(0);
+    HostExit(kSuccessStatus);
 }

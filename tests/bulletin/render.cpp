@@ -4,8 +4,8 @@
 
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
-#include "run/check_io.h"
-#include "run/check_sites.h"
+#include "core/check_io.h"
+#include "core/check_sites.h"
 
 namespace render {
 

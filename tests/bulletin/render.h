@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calendar/item_calendar.h"
-#include "run/check_sites.h"
+#include "core/check_sites.h"
 #include "run/configuration.h"
 
 namespace render {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "bulletin/render.h"
+#include "core/check_io.h"
 #include "dosbox_session.h"
-#include "run/check_io.h"
 
 namespace {
 

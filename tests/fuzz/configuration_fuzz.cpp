@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bulletin/write_bulletins.h"
+#include "core/check_sites.h"
 #include "core/file_object.h"
 #include "reference_reading.h"
-#include "run/check_sites.h"
 #include "run/configuration.h"
 #include "support/memory_host.h"
 #include "support/require.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bulletin/render.h"
-#include "run/check_io.h"
+#include "core/check_io.h"
 #include "support/linux_build.h"
 
 namespace {

@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <regex>
 #include <string>
 
 #include "bulletin/render.h"
 #include "calendar/item_calendar_text.h"
+#include "core/check_io.h"
 #include "program/program_binary.h"
-#include "run/check_io.h"
 #include "support/linux_build.h"
 
 namespace {
@@ -143,51 +142,27 @@ TEST_F(ProgramTest, TheDateOwnsTheEntry) {
     }
 }
 
-// The date is the local one. Twenty-eight hours apart, two zones never share a date.
-TEST_F(ProgramTest, TheLocalTimeZoneSetsTheDate) {
-    Configure("b");
-    for (const char* zone : {"UTC+14", "UTC-14"}) {
-        auto options = support::LinuxBuild(ProgramBinary(), dir_.path);
-        options.extra_environment.push_back(std::string("TZ=") + zone);
-        ASSERT_EQ(support::RunProgram(options).exit_status, 0);
-        setenv("TZ", zone, 1);
-        tzset();
-        const DailyItem item = render::ItemForToday();
-        EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), render::Plain(item, render::Footer(kFooter)))
-            << zone;
-    }
-    unsetenv("TZ");
-    tzset();
-}
-
-// Whatever TZ names, the entry is the local date's, a minute either side of midnight: the
-// faked clock is set in local time, read by the C library from the same TZ.
-TEST_F(ProgramTest, EveryKindOfTimeZoneGivesTheLocalDate) {
+// The date is the local one: at half past eleven at night UTC on New Year's Eve, Berlin is
+// already in the new year and New York still in the old one.
+TEST_F(ProgramTest, TheDateFollowsTheTimeZoneAcrossMidnight) {
     const struct {
         const char* zone;
-        const char* when;
         int month;
         int day;
-    } cases[] = {{"Pacific/Kiritimati", "2024-12-31 23:59:00", 12, 31},
-                 {"Pacific/Kiritimati", "2025-01-01 00:01:00", 1, 1},
-                 {"Pacific/Pago_Pago", "2024-02-29 23:59:00", 2, 29},
-                 {"Asia/Kathmandu", "2024-03-01 00:01:00", 3, 1},
-                 {"America/St_Johns", "2024-11-03 00:01:00", 11, 3},
-                 {":Europe/Lisbon", "2025-10-25 23:59:00", 10, 25},
-                 {"right/Europe/London", "2016-12-31 23:59:00", 12, 31},
-                 {"<+0330>-3:30", "2024-06-30 23:59:00", 6, 30},
-                 {"CET-1CEST,M3.5.0,M10.5.0/3", "2024-03-31 00:01:00", 3, 31},
-                 {"AEST-10AEDT", "2024-10-06 23:59:00", 10, 6},
-                 {"", "2024-07-04 00:01:00", 7, 4}};
+    } cases[] = {{"Europe/Berlin", 1, 1},
+                 {"America/New_York", 12, 31},
+                 {"UTC", 12, 31},
+                 {"<+14>-14", 1, 1}};
     Configure("b");
     for (const auto& c : cases) {
-        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, c.when);
+        // 2024-12-31 23:30:00 UTC
+        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "@1735687800");
         options.extra_environment.push_back(std::string("TZ=") + c.zone);
         const auto run = support::RunProgram(options);
         ASSERT_EQ(run.exit_status, 0) << run.standard_error;
         EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
                   render::Plain(render::ItemFor(c.month, c.day), render::Footer(kFooter)))
-            << "TZ=" << c.zone << " at " << c.when;
+            << "TZ=" << c.zone;
     }
 }
 

@@ -1,5 +1,5 @@
 // The failure message, the check-site locations and the error numbers behind them.
-#include "run/check_io.h"
+#include "core/check_io.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(ErrorNumbers, MapToTheStatusesSysopsLookUp) {
         for (int error : s.errors) expected[error] = {s.status, s.meaning};
     }
     for (const auto& [error, status] : expected) {
-        EXPECT_EQ(ErrorCodeFromErrno(error), status.first)
+        EXPECT_EQ(ErrorCodeOf(error), status.first)
             << strerror(error) << " should be " << status.second;
     }
 }

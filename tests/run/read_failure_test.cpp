@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "run/check_io.h"
+#include "core/check_io.h"
 #include "run/run_sequence.h"
 #include "support/memory_host.h"
 

@@ -1,5 +1,6 @@
 #include "host/console.h"
 
+#include "core/status_codes.h"
 #include "host/dos/real_mode.h"
 #include "host/process.h"
 
@@ -77,7 +78,7 @@ void ActOnBreak() {
     Put('C');
     NewLine();
     PlaceBiosCursor();
-    HostExit(255);
+    HostExit(kBreakStatus);
 }
 
 bool IsTextMode(std::uint8_t mode) { return mode <= 3 || mode == 7; }

@@ -1,5 +1,6 @@
 #include "host/files.h"
 
+#include "core/status_codes.h"
 #include "host/dos/real_mode.h"
 
 namespace {
@@ -17,20 +18,24 @@ void MakeDosPath(const char* path, std::uint16_t length, DosPath& out) {
     out.bytes[length] = '\0';
 }
 
-constexpr IoResult kDiskFull = 101;
-constexpr IoResult kCriticalErrorBase = 150;
-constexpr IoResult kAccessDenied = 5;
+constexpr std::uint32_t kNoCriticalError = 0xFFFF;
 
-// One DOS call with the critical-error state of that call alone. A critical error turns into
-// 150 plus the device's error number, whatever DOS reports for the failed call.
+// The error code of a call that failed or met a critical error. A critical error turns into
+// kDeviceError plus the device's error number, whatever DOS reports for the call itself; a
+// failure that names no error is still one.
+IoResult ErrorCodeOf(std::uint32_t dos_error, std::uint32_t device_error) {
+    if (device_error != kNoCriticalError) return static_cast<IoResult>(kDeviceError + device_error);
+    const auto code = static_cast<IoResult>(dos_error & 0xFF);
+    return code == kIoSuccess ? kAccessDenied : code;
+}
+
+// One DOS call with the critical-error state of that call alone.
 IoResult CallDos(Registers& r) {
     DosTakeCriticalError();
     const bool failed = CallInterrupt<0x21>(r).carry;
     const std::uint32_t device_error = DosTakeCriticalError();
-    if (device_error != 0xFFFF) return static_cast<IoResult>(kCriticalErrorBase + device_error);
-    if (!failed) return kIoSuccess;
-    const auto code = static_cast<IoResult>(r.ax & 0xFF);
-    return code == kIoSuccess ? kAccessDenied : code;
+    if (!failed && device_error == kNoCriticalError) return kIoSuccess;
+    return ErrorCodeOf(r.ax, device_error);
 }
 
 bool IsDevice(std::uint16_t handle) {

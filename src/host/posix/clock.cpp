@@ -2,23 +2,15 @@
 
 #include <time.h>
 
-#include "host/posix/local_date.h"
-
-namespace {
-
-const char* const* kept_environment = nullptr;
-
-}  // namespace
-
-void KeepEnvironment(char** environment) {
-    kept_environment = environment;
-}
-
-// The clock is read with clock_gettime, which faked clocks intercept. The local date is our
-// own reckoning, the C library's to the second, without its allocator and stdio.
+// The clock is read with clock_gettime, which faked clocks intercept; the C library finds
+// the local date from TZ, its zone files and /etc/localtime.
 void HostReadToday(CalendarDate* date) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const ZoneOffset offset = LocalOffsetAt(kept_environment, now.tv_sec);
-    LocalDateAt(now.tv_sec + offset.utc_offset - offset.leap_seconds, date);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    date->year = static_cast<std::uint16_t>(local.tm_year + 1900);
+    date->month = static_cast<std::uint16_t>(local.tm_mon + 1);
+    date->day = static_cast<std::uint16_t>(local.tm_mday);
+    date->day_of_week = static_cast<std::uint16_t>(local.tm_wday);
 }

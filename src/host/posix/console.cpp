@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "core/status_codes.h"
 #include "host/posix/cp437.h"
 #include "host/posix/terminal_state.h"
 #include "host/posix/write_all.h"
@@ -26,11 +27,6 @@ volatile sig_atomic_t break_requested = 0;
 // Set once anything reached the terminal, so a run that drew nothing leaves it untouched.
 volatile sig_atomic_t drew = 0;
 
-// Headless, every operation returns before it builds anything to send.
-bool Headless() {
-    return terminal_fd < 0;
-}
-
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
@@ -41,7 +37,7 @@ bool InForeground() {
 }
 
 void Send(const char* bytes, std::size_t length) {
-    if (Headless() || !InForeground()) return;
+    if (!ConsolePresent() || !InForeground()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
     WriteAll(terminal_fd, bytes, length);
@@ -125,13 +121,13 @@ void HandleFatalSignals() {
 
 void ActOnBreak() {
     if (!break_requested) return;
-    if (!Headless() && InForeground()) {
+    if (ConsolePresent() && InForeground()) {
         // Back to the settings found, and the keys typed ahead dropped: they were meant for
         // this program, not for the shell.
         if (settings_saved) tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
         SendLiteral("^C\r\n");
     }
-    HostExit(255);
+    HostExit(kBreakStatus);
 }
 
 // PC colour numbers run blue, green, cyan, red; the terminal's run red, green, yellow, blue.
@@ -145,7 +141,7 @@ int ForegroundCode(std::uint8_t colour) {
 
 void RestoreTerminal() {
     // In the background the shell has already put its own modes on the terminal.
-    if (Headless() || !InForeground()) return;
+    if (!ConsolePresent() || !InForeground()) return;
     if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     static const char kReset[] = "\x1B[0m";
     // Nothing more can be done for a terminal that is gone.
@@ -178,8 +174,9 @@ void InitConsole() {
     }
 }
 
+// Without a terminal, every operation returns before it builds anything to send.
 bool ConsolePresent() {
-    return !Headless();
+    return terminal_fd >= 0;
 }
 
 void ClearConsole() {
@@ -187,7 +184,7 @@ void ClearConsole() {
 }
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
     Sequence sequence = {{'\x1B', '['}, 2};
     AppendNumber(sequence, row);
@@ -198,7 +195,7 @@ void MoveCursor(std::int16_t column, std::int16_t row) {
 }
 
 void SetTextColor(std::uint8_t colour) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     Sequence sequence = {{'\x1B', '['}, 2};
     AppendNumber(sequence, ForegroundCode(static_cast<std::uint8_t>(colour & 15)));
     AppendByte(sequence, 'm');
@@ -209,7 +206,7 @@ void WriteText(const char* text, std::uint16_t length) {
     // A slice at a time; every text the console is given fits in one, so one write each.
     constexpr std::uint16_t kSlice = 256;
     char utf8[kSlice * kUtf8BytesPerGlyph];
-    for (std::uint16_t done = 0; done < length && !Headless();) {
+    for (std::uint16_t done = 0; done < length && ConsolePresent();) {
         const auto left = static_cast<std::uint16_t>(length - done);
         const std::uint16_t part = left < kSlice ? left : kSlice;
         Send(utf8, Cp437GlyphsToUtf8(text + done, part, utf8));
@@ -219,7 +216,7 @@ void WriteText(const char* text, std::uint16_t length) {
 }
 
 void WaitMs(std::uint16_t milliseconds) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     timespec deadline;
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     deadline.tv_sec += milliseconds / 1000;

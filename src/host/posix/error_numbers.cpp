@@ -2,33 +2,35 @@
 
 #include <cerrno>
 
-std::uint8_t ErrorCodeFromErrno(int error_number) {
+#include "core/status_codes.h"
+
+IoResult ErrorCodeOf(int error_number) {
     switch (error_number) {
         case ENOENT:
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:
-            return 3;  // path not found
+            return kPathNotFound;
         case EMFILE:
         case ENFILE:
-            return 4;  // too many open files
+            return kTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EISDIR:
         case ETXTBSY:
-            return 5;  // access denied
+            return kAccessDenied;
         case EBADF:
-            return 6;  // invalid handle
+            return kInvalidHandle;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return kErrorDiskFull;
+            return kDiskFull;
         case EROFS:
-            return 150;  // write-protected
+            return kWriteProtected;
         case ENXIO:
         case ENODEV:
-            return 152;  // drive not ready
+            return kDriveNotReady;
         default:
-            return 162;  // general failure
+            return kGeneralFailure;
     }
 }

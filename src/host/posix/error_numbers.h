@@ -1,8 +1,5 @@
 #pragma once
-#include <cstdint>
+#include "core/io_result.h"
 
 // The error code a failed operation reports, from the C library's errno.
-std::uint8_t ErrorCodeFromErrno(int error_number);
-
-// A write that stores fewer bytes than it was handed: the disk is full.
-constexpr std::uint8_t kErrorDiskFull = 101;
+IoResult ErrorCodeOf(int error_number);

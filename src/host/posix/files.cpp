@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/status_codes.h"
 #include "host/posix/error_numbers.h"
 #include "host/posix/file_status.h"
 #include "host/posix/paths.h"
@@ -26,7 +27,7 @@ int HostPath(const char* path, std::uint16_t length, HostPathText& host_path) {
 namespace {
 
 IoResult Failure() {
-    return ErrorCodeFromErrno(errno);
+    return ErrorCodeOf(errno);
 }
 
 // The errno of the most recent failed open for reading; 0 after a success. A pipe or device
@@ -102,7 +103,7 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     HostPathText host_path;
     if (const int error = HostPath(path, length, host_path); error != 0) {
         open_read_errno = error;
-        return ErrorCodeFromErrno(error);
+        return ErrorCodeOf(error);
     }
     int fd = OpenForReading(host_path);
     if (fd < 0 && errno == ENOENT) {
@@ -118,7 +119,7 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     if (StatusOfOpenFile(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         open_read_errno = S_ISDIR(status.st_mode) ? EISDIR : kNotARegularFile;
         close(fd);
-        return 5;
+        return kAccessDenied;
     }
     open_read_errno = 0;
     *handle = fd;
@@ -152,7 +153,7 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
     HostPathText host_path;
     if (const int error = HostPath(path, length, host_path); error != 0) {
-        return ErrorCodeFromErrno(error);
+        return ErrorCodeOf(error);
     }
     // Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
     // hanging a scheduled run; writes then block as usual.
@@ -167,7 +168,7 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
     const int error = WriteAll(handle, bytes, length);
     if (error == 0) return kIoSuccess;
-    return error < 0 ? kErrorDiskFull : ErrorCodeFromErrno(error);
+    return error < 0 ? kDiskFull : ErrorCodeOf(error);
 }
 
 IoResult HostClose(std::int32_t handle) {

@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "core/bounded_text.h"
-#include "host/posix/local_date.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
 
@@ -31,9 +30,9 @@ void Ignore(int signal_number) {
 
 }  // namespace
 
-// Only --help and --version are looked at; of the environment only the time zone is read.
-int main(int argc, char** argv, char** environment) {
-    KeepEnvironment(environment);
+// Only --help and --version are looked at; of the environment only the time zone is read
+// (by the C library, for the local date).
+int main(int argc, char** argv) {
     OpenMissingStandardDescriptors();
     // A reader of standard output that went away must not turn a failure into a crash.
     Ignore(SIGPIPE);

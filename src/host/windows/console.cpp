@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "core/status_codes.h"
 #include "host/process.h"
 #include "host/windows/console_state.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr SHORT kColumns = 80;
 constexpr SHORT kRows = 25;
-// A shell on Linux reports a program ended by a hang-up this way; closing the console
-// window is the same event here.
-constexpr std::uint8_t kHangUpStatus = 129;
 // The code page the program's bytes are written in.
 constexpr UINT kPcCodePage = 437;
 // The attribute byte is the PC's: bit 7 is blink there and a bright background here.
@@ -40,10 +38,6 @@ std::atomic<bool> break_requested{false};
 LONGLONG lateness = 0;
 LONGLONG ticks_per_second = 1;
 
-bool Headless() {
-    return output == INVALID_HANDLE_VALUE;
-}
-
 HANDLE OpenConsole(const char* name) {
     return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                        nullptr, OPEN_EXISTING, 0, nullptr);
@@ -56,6 +50,7 @@ BOOL WINAPI OnControlEvent(DWORD event) {
             break_requested = true;
             return TRUE;
         case CTRL_CLOSE_EVENT:
+            // Closing the console window is a hang-up.
             RestoreConsole();
             ExitProcess(kHangUpStatus);
         default:
@@ -80,14 +75,14 @@ void Write(const char* text, DWORD length) {
 
 void ActOnBreak() {
     if (!break_requested) return;
-    if (!Headless()) {
+    if (ConsolePresent()) {
         FlushConsoleInputBuffer(input);
         // The console's own line break, which may scroll the screen.
         SetConsoleMode(output, ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT);
         DWORD written;
         WriteConsoleA(output, "^C\r\n", 4, &written, nullptr);
     }
-    HostExit(255);
+    HostExit(kBreakStatus);
 }
 
 void QuietInput() {
@@ -114,7 +109,7 @@ LONGLONG Ticks() {
 }  // namespace
 
 void RestoreConsole() {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     if (input != INVALID_HANDLE_VALUE) {
         FlushConsoleInputBuffer(input);
         if (input_mode_saved) SetConsoleMode(input, saved_input_mode);
@@ -159,11 +154,11 @@ void InitConsole() {
 }
 
 bool ConsolePresent() {
-    return !Headless();
+    return output != INVALID_HANDLE_VALUE;
 }
 
 void ClearConsole() {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (!GetConsoleScreenBufferInfo(output, &info)) return;
     // Whole rows of the buffer, as many as the window shows and at least the screen's 25.
@@ -179,25 +174,25 @@ void ClearConsole() {
 }
 
 void MoveCursor(std::int16_t column, std::int16_t row) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
     SetConsoleCursorPosition(output, COORD{static_cast<SHORT>(origin.X + column - 1),
                                            static_cast<SHORT>(origin.Y + row - 1)});
 }
 
 void SetTextColor(std::uint8_t colour) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     attribute = static_cast<WORD>((attribute & 0x70) | (colour & 0x0F));
     SetConsoleTextAttribute(output, attribute);
 }
 
 void WriteText(const char* text, std::uint16_t length) {
-    if (!Headless()) Write(text, length);
+    if (ConsolePresent()) Write(text, length);
     ActOnBreak();
 }
 
 void WaitMs(std::uint16_t milliseconds) {
-    if (Headless()) return;
+    if (!ConsolePresent()) return;
     LONGLONG wanted = milliseconds * ticks_per_second / 1000;
     wanted -= lateness < wanted ? lateness : wanted;
     const LONGLONG deadline = Ticks() + wanted;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/status_codes.h"
+
 namespace {
 
 struct ErrorMapping {
@@ -9,25 +11,24 @@ struct ErrorMapping {
     IoResult code;
 };
 
-// The system's low error numbers are the DOS ones and pass through unchanged.
+// The system's low error numbers are the DOS ones and keep their values; the others take
+// the DOS code that means the same.
 constexpr ErrorMapping kErrorCodes[] = {
-    {ERROR_FILE_NOT_FOUND, 2},
-    {ERROR_PATH_NOT_FOUND, 3},
-    {ERROR_TOO_MANY_OPEN_FILES, 4},
-    {ERROR_ACCESS_DENIED, 5},
-    {ERROR_INVALID_HANDLE, 6},
-    {ERROR_WRITE_PROTECT, 150},
-    {ERROR_NOT_READY, 152},
-    {ERROR_HANDLE_DISK_FULL, kErrorDiskFull},
-    {ERROR_DISK_FULL, kErrorDiskFull},
-    {ERROR_SHARING_VIOLATION, 5},
-    {ERROR_LOCK_VIOLATION, 5},
-    {ERROR_INVALID_NAME, 3},
-    {ERROR_BAD_PATHNAME, 3},
-    {ERROR_FILENAME_EXCED_RANGE, 3},
+    {ERROR_FILE_NOT_FOUND, kFileNotFound},
+    {ERROR_PATH_NOT_FOUND, kPathNotFound},
+    {ERROR_TOO_MANY_OPEN_FILES, kTooManyOpenFiles},
+    {ERROR_ACCESS_DENIED, kAccessDenied},
+    {ERROR_INVALID_HANDLE, kInvalidHandle},
+    {ERROR_WRITE_PROTECT, kWriteProtected},
+    {ERROR_NOT_READY, kDriveNotReady},
+    {ERROR_HANDLE_DISK_FULL, kDiskFull},
+    {ERROR_DISK_FULL, kDiskFull},
+    {ERROR_SHARING_VIOLATION, kAccessDenied},
+    {ERROR_LOCK_VIOLATION, kAccessDenied},
+    {ERROR_INVALID_NAME, kPathNotFound},
+    {ERROR_BAD_PATHNAME, kPathNotFound},
+    {ERROR_FILENAME_EXCED_RANGE, kPathNotFound},
 };
-
-constexpr IoResult kGeneralFailure = 162;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/status_codes.h"
 #include "host/windows/error_numbers.h"
 
 namespace {
@@ -131,7 +132,7 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
     DWORD stored = 0;
     if (!WriteFile(FileHandle(handle), bytes, length, &stored, nullptr)) return LastFailure();
-    return stored < length ? kErrorDiskFull : kIoSuccess;
+    return stored < length ? kDiskFull : kIoSuccess;
 }
 
 IoResult HostClose(std::int32_t handle) {

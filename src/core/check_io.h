@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/check_sites.h"
 #include "core/io_result.h"
-#include "run/check_sites.h"
+
+// The check after every file operation, shared by the configuration reader and the bulletin
+// writer; the run defines it (run/check_io.cpp), since ending the run is the run's to do.
 
 // "Runtime error ", three digits, " at ", the location, "." and CR LF.
 constexpr std::uint8_t kFailureMessageLength = 14 + 3 + 4 + kLocationLength + 1 + 2;

@@ -1,4 +1,4 @@
-#include "run/check_sites.h"
+#include "core/check_sites.h"
 
 namespace {
 
