@@ -5,19 +5,27 @@ CLANG_BUILD := build-clang
 FUZZ_SECONDS := 60
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test quick-test build test-build install bench bulletin-png clean
+.PHONY: run test quick-test build test-build install uninstall deb bench bulletin-png clean
 
+# The build's own output goes to a log, shown only when the build fails.
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	@mkdir -p $(BUILD) && cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >$(BUILD)/make.log 2>&1 && \
+	    cmake --build $(BUILD) -j $(JOBS) >>$(BUILD)/make.log 2>&1 || { cat $(BUILD)/make.log; exit 1; }
 
-# One run in demo/, then the ANSI bulletin it wrote, shown on this terminal.
+# One run in demo/ (the credits), then the ANSI bulletin it wrote and the exit status, on its
+# own line in the terminal's colours: the 24 rows and that line fill an 80x25 screen, title
+# row included.
+DEMO := demo
 run: build
-	mkdir -p demo/bulletins
-	cd demo && ../$(BUILD)/corvath1; echo "corvath1 exit status: $$?"
-	@if [ -f demo/bulletins/TODAY.ANS ]; then \
-	    iconv -f CP437 -t UTF-8 demo/bulletins/TODAY.ANS; printf '\033[0m\n'; \
-	fi
+	@mkdir -p $(DEMO)/bulletins
+	@cd $(DEMO) && $(abspath $(BUILD))/corvath1; status=$$?; \
+	    if [ -f bulletins/TODAY.ANS ]; then \
+	        [ -t 1 ] && printf '\033[0m\033[H\033[2J'; \
+	        iconv -f CP437 -t UTF-8 bulletins/TODAY.ANS; \
+	    fi; \
+	    printf '\033[0mcorvath1 exit status: %s' "$$status"; \
+	    [ -t 1 ] && [ "$$(tput lines 2>/dev/null || echo 25)" -le 25 ] || echo; \
+	    exit 0
 
 test-build:
 	./scripts/install-deps.sh
@@ -55,7 +63,9 @@ fuzz: clang-test-build
 # CORVATH1.EXE for MS-DOS, built with the system's own g++ and binutils.
 .PHONY: dos
 dos:
-	./dos/build.sh build-dos
+	./scripts/install-deps.sh cmake make g++
+	cmake -S . -B build-dos -DCORVATH_DOS=ON >/dev/null
+	cmake --build build-dos -j $(JOBS) --target corvath1_dos
 
 # corvath1.exe for 64-bit Windows, cross-built with MinGW-w64.
 .PHONY: windows
@@ -71,8 +81,24 @@ release:
 	./scripts/install-deps.sh
 	JOBS=$(JOBS) ./packaging/release.sh
 
+# The stripped program and its manual page, under /usr/local unless PREFIX says otherwise;
+# `make uninstall` removes the files the last `make install` wrote (its manifest lists them).
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	@echo "Installing into $(or $(PREFIX),/usr/local) (make install PREFIX=... for another prefix)"
+	cmake --install $(BUILD) --strip --prefix $(or $(PREFIX),/usr/local)
+
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "Nothing to uninstall: no $(BUILD)/install_manifest.txt"; exit 1; }
+	xargs -d '\n' rm -fv <$(BUILD)/install_manifest.txt
+	rm -f $(BUILD)/install_manifest.txt
+
+# The Debian package for this machine's architecture alone, into dist/; installs only the
+# packages that this needs.
+DEB_BUILD := build-deb
+DIST := dist
+deb:
+	./scripts/install-deps.sh cmake make g++ dpkg-dev
+	JOBS=$(JOBS) ./packaging/deb/build-deb.sh $$(dpkg --print-architecture) $(DEB_BUILD) $(DIST)
 
 bench:
 	./scripts/install-deps.sh
@@ -89,4 +115,4 @@ bulletin-png: build
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos build-windows demo/bulletins \
-	    build-release-* dist
+	    build-release-* build-deb dist

@@ -3,9 +3,16 @@
 # The source tree's root: the nearest folder above the calling script that holds this file.
 root=$(cd "$(dirname "$0")" && while [ ! -f packaging/lib.sh ] && [ "$PWD" != / ]; do cd ..; done && pwd)
 
-# The release, from the one place it is set: the CMake project's version.
+# The release, as CMake took it from the project's one version when it configured the build
+# folder that holds the file or folder named (that folder or the nearest one above it).
 project_version() {
-    sed -n 's/^project([a-z]* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
+    start=$1
+    [ -d "$start" ] || start=$(dirname "$1")
+    cache=$(cd "$start" && while [ ! -f CMakeCache.txt ] && [ "$PWD" != / ]; do cd ..; done &&
+        pwd)/CMakeCache.txt
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cache" 2>/dev/null)
+    [ -n "$version" ] || fail "$1 lies in no configured build folder"
+    echo "$version"
 }
 
 # Every artefact's timestamps: the date of the release's changelog entry, unless the caller

@@ -5,7 +5,6 @@ set -eu
 # shellcheck source=packaging/lib.sh
 . "$(dirname "$0")/lib.sh"
 make=${MAKE:-make}
-version=$(project_version)
 dist=$root/dist
 rm -rf "$dist"
 mkdir -p "$dist"
@@ -23,5 +22,5 @@ done
 "$make" -C "$root" --no-print-directory windows >/dev/null
 "$root/packaging/windows/build-zip.sh" "$root/build-windows/corvath1.exe" "$dist" >/dev/null
 
-(cd "$dist" && sha256sum corvath1_"$version"_*.deb corvath1-"$version"-*.zip >SHA256SUMS)
+(cd "$dist" && sha256sum corvath1_*.deb corvath1-*.zip >SHA256SUMS)
 ls -l "$dist"

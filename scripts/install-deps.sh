@@ -12,8 +12,11 @@ packages="$packages dosfstools mtools"
 packages="$packages clang libclang-rt-14-dev"
 # The Windows program, built with MinGW-w64 and run under wine.
 packages="$packages wine wine64 g++-mingw-w64-x86-64"
-# Releases: the packages' checks, the archives and the ARM cross compilers.
-packages="$packages lintian dpkg-dev zip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
+# Releases: the packages' checks, the archives (and their unpacking in the tests) and the ARM
+# cross compilers.
+packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
+# The ARM packages' Depends come from the symbols files of those architectures' own C library.
+packages="$packages libc6:arm64 libc6:armhf"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
 [ "$#" -gt 0 ] && packages="$*"
@@ -27,5 +30,11 @@ done
 echo "Installing:$missing"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# A package of another architecture needs that architecture known to dpkg first.
+for package in $missing; do
+    case $package in
+    *:*) $sudo dpkg --add-architecture "${package#*:}" ;;
+    esac
+done
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing

@@ -10,15 +10,7 @@ arch=$1
 build=$2
 output=$3
 here=$root/packaging/deb
-version=$(project_version)
 epoch=$(source_date_epoch)
-
-# The changelog and the manual page name the release themselves; they must agree.
-changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
-[ "$changelog_version" = "$version" ] ||
-    fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
-grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
-    fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
 
 toolchain=""
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
@@ -33,6 +25,14 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     ${toolchain:+-DCMAKE_TOOLCHAIN_FILE=$toolchain} >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target corvath1 >/dev/null
+version=$(project_version "$build")
+
+# The changelog and the manual page name the release themselves; they must agree.
+changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
+grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
+    fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
 
 # The tree as installed, with the program stripped by the toolchain's own strip of its
 # symbols and of the compiler's notes.
@@ -53,27 +53,26 @@ cp "$here/corvath1.service" "$here/corvath1.timer" "$doc/examples/"
 normalize_tree "$stage" "$epoch"
 chmod 0755 "$binary"
 
-# The C library is the one shared library; the newest symbol version the program asks for
-# is the oldest libc6 that has them all.
-for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    case $library in
-    libc.so.6 | ld-linux*) ;;
-    *) fail "corvath1 needs $library: give its package a Depends entry" ;;
-    esac
-done
-libc=$(readelf -V -W "$binary" | sed -n 's/.*Name: GLIBC_\([0-9.]*\) .*/\1/p' | sort -V | tail -n 1)
-[ -n "$libc" ] || fail "no GLIBC symbol version found in corvath1"
-
-# Installed-Size as dpkg-gencontrol counts it: each file in KiB rounded up, any other entry
-# (the top directory too) 1.
-size=$(find "$stage" -printf '%y %s\n' |
-    awk '$1 == "f" { total += int(($2 + 1023) / 1024); next } { total += 1 } END { print total }')
-
 mkdir -p "$stage/DEBIAN"
-sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
-    -e "s/@DEPENDS@/libc6 (>= $libc)/" "$here/control.in" >"$stage/DEBIAN/control"
+# A maintainer script of its own only where it has a check to make.
+[ -f "$here/preinst.$arch" ] && cp "$here/preinst.$arch" "$stage/DEBIAN/preinst"
+
+# The control file as Debian's tools write it: Depends from the symbols files of the
+# libraries the program needs (for another architecture, that architecture's own C library,
+# installed beside this one's), Installed-Size from the tree.
+source=$build/deb-source
+rm -rf "$source"
+mkdir -p "$source/debian"
+cp "$here/control" "$here/changelog" "$source/debian/"
+(
+    cd "$source"
+    export DEB_HOST_ARCH="$arch"
+    dpkg-shlibdeps -e"$binary"
+    dpkg-gencontrol -P"$stage"
+)
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 normalize_tree "$stage/DEBIAN" "$epoch"
+[ -f "$stage/DEBIAN/preinst" ] && chmod 0755 "$stage/DEBIAN/preinst"
 
 mkdir -p "$output"
 package=$output/corvath1_${version}_$arch.deb

@@ -36,10 +36,12 @@ void WriteBulletins(const Configuration& configuration, const DailyItem& item) {
     BindFile(plain_file, path.bytes, path.length);
 
     const BulletinContent content = {&item, &configuration.FooterText};
+    HostBeginFileWrites();
     CreateFile(ansi_file, kSiteAnsiCreate);
     WriteAnsiRendition(ansi_file, content);
     CloseFile(ansi_file, kSiteAnsiClose);
     CreateFile(plain_file, kSitePlainCreate);
     WritePlainRendition(plain_file, content);
     CloseFile(plain_file, kSitePlainClose);
+    HostEndFileWrites();
 }

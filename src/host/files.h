@@ -19,3 +19,8 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 // Stores all bytes with one request; storing fewer is a full disk.
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length);
 IoResult HostClose(std::int32_t handle);
+// The bulletin files are about to be written, or have been: between the two, whatever would
+// end the run from outside waits, so that a run leaves both files complete or both as they
+// were. It then acts as it would have. A failed operation in between still ends the run.
+void HostBeginFileWrites();
+void HostEndFileWrites();

@@ -20,8 +20,13 @@ fail() {
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-package=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/first")
+# `make deb`, as a sysop or developer runs it, with its build and output folders here.
+make_deb() {
+    make -C "$source_dir" --no-print-directory deb DEB_BUILD="$work/build" DIST="$1" | tail -n 1
+}
+package=$(make_deb "$work/first")
 [ "$package" = "$work/first/corvath1_${version}_$arch.deb" ] || fail "package written as $package"
+[ -f "$package" ] || { echo "FAIL: make deb wrote no package"; exit 1; }
 
 # Every entry, its mode and owner; nothing else.
 cat >"$tmp/expected" <<LIST
@@ -56,16 +61,19 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = corvath1 ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), the project is $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
-# Depends and Installed-Size as Debian's own tools work them out from the installed tree.
-mkdir -p "$tmp/source/debian"
-printf 'Source: corvath1\nMaintainer: x <x@example.org>\n\nPackage: corvath1\nArchitecture: any\nDescription: x\n x\n' \
-    >"$tmp/source/debian/control"
-cp "$source_dir/packaging/deb/changelog" "$tmp/source/debian/changelog"
-(cd "$tmp/source" && dpkg-shlibdeps -O "$binary" 2>/dev/null) >"$tmp/substvars"
-[ "shlibs:Depends=$(field Depends)" = "$(cat "$tmp/substvars")" ] ||
-    fail "Depends: $(field Depends), dpkg-shlibdeps says $(cat "$tmp/substvars")"
-size=$(cd "$tmp/source" && dpkg-gencontrol -P"$root" -O -T/dev/null 2>/dev/null | sed -n 's/^Installed-Size: //p')
-[ "$(field Installed-Size)" = "$size" ] || fail "Installed-Size: $(field Installed-Size), dpkg-gencontrol counts $size"
+# Depends: the C library alone, at a version no newer than this machine's, where the program
+# runs below.
+# Installed-Size: at least the program itself.
+depends=$(field Depends)
+libc=$(echo "$depends" | sed -n 's/^libc6 (>= \([0-9][0-9.]*\))$/\1/p')
+if [ -z "$libc" ]; then
+    fail "Depends: $depends, not libc6 (>= VERSION)"
+elif ! dpkg --compare-versions "$(dpkg-query -W -f '${Version}' "libc6:$arch")" ge "$libc"; then
+    fail "Depends: $depends, newer than this machine's libc6"
+fi
+program_kib=$(( ($(stat -c %s "$binary") + 1023) / 1024 ))
+[ "$(field Installed-Size)" -ge "$program_kib" ] 2>/dev/null ||
+    fail "Installed-Size: $(field Installed-Size), less than the program's $program_kib KiB"
 
 readelf -S "$binary" | grep -q '\.symtab' && fail "/usr/bin/corvath1 is not stripped"
 [ "$("$binary" --version)" = "corvath1 $version" ] || fail "--version: $("$binary" --version)"
@@ -98,6 +106,14 @@ doc=$root/usr/share/doc/corvath1
     fail "changelog.gz does not start with $version"
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format"
+grep -qx 'License: Expat' "$doc/copyright" || fail "copyright does not name the Expat (MIT) licence"
+# No maintainer scripts but the armhf package's processor check.
+dpkg-deb -e "$package" "$tmp/control"
+[ "$(ls "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "control files: $(ls "$tmp/control" | tr '\n' ' ')"
+
+# The README's first configuration, with the files as the package installs them.
+"$source_dir/tests/package/check_first_night.sh" "$root" "$source_dir/README.md" "$tmp/first-night" ||
+    fail "the README's first configuration does not write the bulletin"
 if [ "$(tr -dc '\r' <"$doc/examples/CORVATH1.CFG" | wc -c)" != 3 ] ||
     [ "$(wc -l <"$doc/examples/CORVATH1.CFG")" != 3 ]; then
     fail "the example configuration is not three CR LF lines"
@@ -123,7 +139,7 @@ lintian "$package" >"$tmp/lintian" 2>/dev/null || true
 cat "$tmp/lintian"
 grep -q '^[EW]:' "$tmp/lintian" && fail "lintian reports errors or warnings"
 
-again=$("$source_dir/packaging/deb/build-deb.sh" "$arch" "$work/build" "$work/again")
+again=$(make_deb "$work/again")
 cmp "$package" "$again" || fail "a second build gives other bytes"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -97,3 +97,11 @@ IoResult HostClose(std::int32_t) {
     Require(false, "the configuration reader closed a file");
     return kIoSuccess;
 }
+
+void HostBeginFileWrites() {
+    Require(false, "the configuration reader began the bulletin writes");
+}
+
+void HostEndFileWrites() {
+    Require(false, "the configuration reader ended the bulletin writes");
+}

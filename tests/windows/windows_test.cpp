@@ -1,8 +1,11 @@
 // corvath1.exe under wine without a terminal, beside the Linux build of the same core: the
-// bulletins, the failures, the unattended notice and the command line.
+// bulletins, the failures, files held by another program or by runs at the same moment,
+// device names as the base name, the unattended notice and the command line.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <regex>
 
 #include "bulletin/render.h"
@@ -16,6 +19,7 @@ using support::TempDir;
 using support::WriteFile;
 using wine_tests::RunExe;
 using wine_tests::RunLinuxBuild;
+using wine_tests::RunWindowsProgram;
 
 // The program's own view of a directory: every entry below it, with its content.
 std::vector<std::pair<std::string, std::string>> Contents(const std::string& directory) {
@@ -53,6 +57,15 @@ struct BulletinCase {
 
 const std::string kLongFooter = std::string(140, '=') + std::string(140, '-');
 
+// A bulletin directory of 255 characters, the most the configuration keeps: with the current
+// directory before it the full path passes the 260 characters of a plain Windows path.
+std::string LongDirectory(char separator) {
+    std::string directory;
+    for (char segment = 'a'; segment < 'e'; ++segment)
+        directory += std::string(50, segment) + separator;
+    return directory + std::string(51, 'e');
+}
+
 // clang-format off
 const BulletinCase kBulletinCases[] = {
     {"LeapDay", "BBS\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n", {"BBS"}, "BBS/TODAY",
@@ -63,6 +76,8 @@ const BulletinCase kBulletinCases[] = {
      "2023-12-31 12:00:00", 12, 31, ""},
     {"NameCutAtEightPcGlyphsInFooter", ".\r\nNODE12345\r\n\xB0\xB1\xB2 caf\x82 \xDB\r\n", {},
      "NODE1234", "2023-03-01 12:00:00", 3, 1, "\xB0\xB1\xB2 caf\x82 \xDB"},
+    {"DirectoryOf255Characters", LongDirectory('\\') + "\r\nLONGPATH\r\nfooter\r\n",
+     {LongDirectory('/')}, LongDirectory('/') + "/LONGPATH", "2024-10-31 12:00:00", 10, 31, "footer"},
 };
 // clang-format on
 
@@ -133,6 +148,128 @@ TEST_P(ExeFailures, EndTheRunAsOnLinux) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExeFailures, testing::ValuesIn(kFailureCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A directory with a configuration, its bulletin folder and yesterday's two files.
+void PrepareBoard(const TempDir& dir) {
+    std::filesystem::create_directory(dir.file("b"));
+    WriteFile(dir.file("CORVATH1.CFG"), "b\r\nTODAY\r\nOpen all night\r\n");
+    WriteFile(dir.file("b/TODAY.ANS"), "yesterday");
+    WriteFile(dir.file("b/TODAY.ASC"), "yesterday");
+}
+
+constexpr char kHeldMarker[] = "HELD";
+
+// hold_file.exe holds `file` open without sharing it for `hold_ms`, as a board node that
+// shows it might; this returns once the file is held.
+std::future<support::ProgramRun> HoldFile(const TempDir& dir, const std::string& file,
+                                          int hold_ms) {
+    auto holder = std::async(std::launch::async, [=, directory = dir.path] {
+        return RunWindowsProgram(HOLD_FILE_EXE, directory,
+                                 {file, kHeldMarker, std::to_string(hold_ms)});
+    });
+    while (!FileExists(dir.file(kHeldMarker)) &&
+           holder.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    }
+    return holder;
+}
+
+constexpr char kSharingDay[] = "2024-05-05 12:00:00";
+
+void ExpectTodaysBulletin(const TempDir& dir) {
+    const DailyItem item = render::ItemFor(5, 5);
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")),
+              render::Ansi(item, render::Footer("Open all night")));
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")),
+              render::Plain(item, render::Footer("Open all night")));
+}
+
+class ExeFileHeldBriefly : public testing::TestWithParam<const char*> {};
+
+// Held for less than the two seconds the program waits for it: the run waits, then writes
+// the whole bulletin.
+TEST_P(ExeFileHeldBriefly, WaitsAndWritesTheWholeBulletin) {
+    TempDir dir;
+    PrepareBoard(dir);
+    auto holder = HoldFile(dir, GetParam(), 800);
+    const auto run = RunExe(dir.path, {}, kSharingDay);
+    ASSERT_EQ(holder.get().exit_status, 0) << "the file was not held";
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_output + run.standard_error, "");
+    ExpectTodaysBulletin(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExeFileHeldBriefly,
+                         testing::Values("CORVATH1.CFG", "b\\TODAY.ANS", "b\\TODAY.ASC"),
+                         [](const auto& test) {
+                             return std::regex_replace(test.param, std::regex("[^A-Z]"), "");
+                         });
+
+// Held for longer: after about two seconds the run ends at the create with status 5, and
+// neither file is changed.
+TEST(ExeFileHeldLonger, EndsTheRunWithStatus5AfterTwoSeconds) {
+    TempDir dir;
+    PrepareBoard(dir);
+    auto holder = HoldFile(dir, "b\\TODAY.ANS", 4000);
+    const auto run = RunExe(dir.path, {}, kSharingDay);
+    ASSERT_EQ(holder.get().exit_status, 0) << "the file was not held";
+    EXPECT_EQ(run.exit_status, 5);
+    EXPECT_EQ(run.standard_output, render::FailureMessage(5, kSiteAnsiCreate));
+    EXPECT_GE(run.elapsed_ms, 1800) << "the run gave up without waiting";
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")), "yesterday");
+    EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")), "yesterday");
+}
+
+// Runs at the same moment share the files as they do on Linux: every one ends with status 0,
+// and the bulletin is whole.
+TEST(ExeConcurrentRuns, AllEndWithStatus0AndLeaveTheWholeBulletin) {
+    TempDir dir;
+    PrepareBoard(dir);
+    std::vector<std::future<support::ProgramRun>> runs;
+    for (int i = 0; i < 40; ++i) {
+        runs.push_back(
+            std::async(std::launch::async, [&] { return RunExe(dir.path, {}, kSharingDay); }));
+    }
+    for (auto& run : runs) {
+        const auto ended = run.get();
+        EXPECT_EQ(ended.exit_status, 0) << ended.standard_output;
+    }
+    ExpectTodaysBulletin(dir);
+}
+
+struct DeviceCase {
+    const char* name;
+    int status;
+};
+
+// A device name as the base name names the device, not a file, whatever the extension: no
+// bulletin file is written. Run without a console, as here: NUL swallows both renditions;
+// the printer port, absent (PRN is LPT1), is not found; CON, the console, is an invalid
+// handle (with a console the bulletin would be drawn on it and the run end with 0).
+const DeviceCase kDeviceCases[] = {
+    {"NUL", 0}, {"nul", 0}, {"PRN", 2}, {"LPT1", 2}, {"CON", 6},
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExeDeviceName : public testing::TestWithParam<DeviceCase> {};
+
+TEST_P(ExeDeviceName, WritesNoFileAndEndsWithItsStatus) {
+    const DeviceCase& c = GetParam();
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("b"));
+    WriteFile(dir.file("CORVATH1.CFG"), std::string("b\r\n") + c.name + "\r\nfooter\r\n");
+    const auto run = RunExe(dir.path);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_output,
+              c.status == 0 ? "" : render::FailureMessage(c.status, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("b")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExeDeviceName, testing::ValuesIn(kDeviceCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 constexpr char kUnattendedNotice[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD";

@@ -6,6 +6,13 @@ namespace wine_tests {
 
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
                                     const std::string& fake_time) {
+    std::vector<std::string> windows_command = {WINDOWS_EXE};
+    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
+    return WineCommand(windows_command, fake_time);
+}
+
+std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
+                                     const std::string& fake_time) {
     // Without a display wine runs console programs on the terminal it was started from.
     std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
     command.insert(command.end(), {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all"});
@@ -13,17 +20,25 @@ std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
         // A faked file clock would make wine think its prefix stale and rebuild it.
         command.insert(command.end(), {"NO_FAKE_STAT=1", "faketime", fake_time});
     }
-    command.insert(command.end(), {WINE_PROGRAM, WINDOWS_EXE});
-    command.insert(command.end(), arguments.begin(), arguments.end());
+    command.push_back(WINE_PROGRAM);
+    command.insert(command.end(), windows_command.begin(), windows_command.end());
     return command;
+}
+
+support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& fake_time) {
+    std::vector<std::string> windows_command = {program};
+    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
+    support::ProgramRunOptions options;
+    options.argv = WineCommand(windows_command, fake_time);
+    options.working_directory = directory;
+    return support::RunProgram(options);
 }
 
 support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
                            const std::string& fake_time) {
-    support::ProgramRunOptions options;
-    options.argv = ExeCommand(arguments, fake_time);
-    options.working_directory = directory;
-    return support::RunProgram(options);
+    return RunWindowsProgram(WINDOWS_EXE, directory, arguments, fake_time);
 }
 
 support::ProgramRun RunLinuxBuild(const std::string& directory,

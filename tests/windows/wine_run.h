@@ -14,7 +14,14 @@ namespace wine_tests {
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
                                     const std::string& fake_time = "");
 
+// The same for any Windows program of the prefix ("cmd", "/c", ...).
+std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
+                                     const std::string& fake_time = "");
+
 // Without a terminal, standard input /dev/null, output and error captured.
+support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& fake_time = "");
 support::ProgramRun RunExe(const std::string& directory,
                            const std::vector<std::string>& arguments = {},
                            const std::string& fake_time = "");

@@ -119,3 +119,7 @@ IoResult HostClose(std::int32_t handle) {
     r.bx = static_cast<std::uint32_t>(handle) & 0xFFFF;
     return CallDos(r);
 }
+
+// Only Ctrl-Break comes from outside, and the console merely records it.
+void HostBeginFileWrites() {}
+void HostEndFileWrites() {}

@@ -11,6 +11,7 @@
 
 #include "core/status_codes.h"
 #include "host/posix/cp437.h"
+#include "host/posix/ending_signals.h"
 #include "host/posix/terminal_state.h"
 #include "host/posix/write_all.h"
 #include "host/process.h"
@@ -82,6 +83,15 @@ void Handle(int signal_number, void (*handler)(int), int flags) {
     sigaction(signal_number, &action, nullptr);
 }
 
+// A signal ignored when the run started stays ignored: the caller chose that (nohup, a
+// scheduler that starts its jobs immune to Ctrl-C).
+void HandleUnlessIgnored(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction found {};
+    if (sigaction(signal_number, nullptr, &found) != 0) return;
+    if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN) return;
+    Handle(signal_number, handler, flags);
+}
+
 // Ctrl-Z: the shell gets the terminal back as it was before the run, then the run stops.
 void Suspend(int) {
     const int saved_errno = errno;
@@ -105,17 +115,20 @@ void Resume(int) {
     errno = saved_errno;
 }
 
+// SIGCONT is handled whatever the caller chose: ignoring it never kept a run from going on.
 void InstallJobControlHandlers() {
-    Handle(SIGTSTP, Suspend, SA_RESTART);
+    HandleUnlessIgnored(SIGTSTP, Suspend, SA_RESTART);
     Handle(SIGCONT, Resume, SA_RESTART);
 }
 
 // Only a terminal needs restoring; without one the fatal signals keep their default action.
 void HandleFatalSignals() {
-    static constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                            SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
-    for (int signal_number : kFatalSignals) {
-        Handle(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
+    const sigset_t outside = OutsideEndingSignals();
+    const sigset_t faults = FaultSignals();
+    for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number) {
+        if (sigismember(&outside, signal_number) == 1 || sigismember(&faults, signal_number) == 1) {
+            HandleUnlessIgnored(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
+        }
     }
 }
 
@@ -142,14 +155,16 @@ int ForegroundCode(std::uint8_t colour) {
 void RestoreTerminal() {
     // In the background the shell has already put its own modes on the terminal.
     if (!ConsolePresent() || !InForeground()) return;
-    if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     static const char kReset[] = "\x1B[0m";
     // Nothing more can be done for a terminal that is gone.
     if (drew) WriteAll(terminal_fd, kReset, sizeof kReset - 1);
+    if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
+    // Keys typed during the run were meant for it, never for the shell that reads next.
+    tcflush(terminal_fd, TCIFLUSH);
 }
 
 void InitConsole() {
-    Handle(SIGINT, RecordBreak, 0);
+    HandleUnlessIgnored(SIGINT, RecordBreak, 0);
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
@@ -164,8 +179,10 @@ void InitConsole() {
     HandleFatalSignals();
     if (tcgetattr(fd, &saved_settings) == 0) {
         quiet_settings = saved_settings;
-        // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT.
+        // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT. Ctrl-S
+        // must not stop the drawing: nothing here ever waits for a Ctrl-Q.
         quiet_settings.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+        quiet_settings.c_iflag &= static_cast<tcflag_t>(~IXON);
         quiet_settings.c_cc[VMIN] = 0;
         quiet_settings.c_cc[VTIME] = 0;
         settings_saved = true;

@@ -1,4 +1,5 @@
 #pragma once
 
-// Puts the terminal back as the program found it; safe inside a signal handler.
+// Puts the terminal back as the program found it and throws away the keys typed meanwhile;
+// safe inside a signal handler.
 void RestoreTerminal();

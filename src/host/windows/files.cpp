@@ -2,30 +2,95 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 #include "core/status_codes.h"
 #include "host/windows/error_numbers.h"
 
 namespace {
 
-// Room for the longest path the configuration can make (255 + 1 + 8 + 4 characters) and
-// more; the system's own limit then decides. Paths keep their backslashes, and forward
-// slashes work as well.
-constexpr std::uint16_t kPathCapacity = 512;
+// The configuration's bytes become at most one character each; the path never holds more
+// than 255 + 1 + 8 + 4 of them.
+constexpr DWORD kGivenPathCapacity = 512;
+// A full path: the current directory (the system keeps it under 260 characters) joined with
+// the path given, and the long form's prefix before it.
+constexpr DWORD kFullPathCapacity = 1024;
+constexpr DWORD kPrefixRoom = 8;
 
 struct SystemPath {
-    char bytes[kPathCapacity];
+    wchar_t given[kGivenPathCapacity];
+    wchar_t full[kFullPathCapacity];
+    const wchar_t* name;  // what the file is opened by: `full` or `given`
 };
 
-// False when the bytes cannot name a file: a NUL byte inside would end the path early and
-// name another one.
-bool MakeSystemPath(const char* path, std::uint16_t length, SystemPath& out) {
-    if (length >= kPathCapacity) return false;
+// The long form of a full path: \\?\C:\... and \\?\UNC\server\share\..., where the path's
+// own second backslash follows "UNC".
+constexpr wchar_t kLongDrivePrefix[] = L"\\\\?\\";
+constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC";
+
+// Writes `prefix` into the room kept just before `text`; where the joined path begins.
+template <std::size_t size>
+const wchar_t* Prepend(const wchar_t (&prefix)[size], wchar_t* text) {
+    wchar_t* const start = text - (size - 1);
+    for (std::size_t i = 0; i + 1 < size; ++i) start[i] = prefix[i];
+    return start;
+}
+
+bool IsDrivePath(const wchar_t* path) {
+    return path[0] != L'\\' && path[1] == L':' && path[2] == L'\\';
+}
+
+bool IsUncPath(const wchar_t* path) {
+    return path[0] == L'\\' && path[1] == L'\\' && path[2] != L'.' && path[2] != L'?';
+}
+
+// The name a file is opened by, or the system error that stands for a path with none. The
+// bytes are read in the code page the system's own byte-string functions use, so a name
+// means what it always meant. The full path is the "\\?\" form of what the system makes of
+// the path anyway (separators, "." and ".." resolved), so that it may be longer than the
+// 260 characters the plain form allows; that form takes no '/', which the system has turned
+// into '\' by then. A device name (NUL, CON, LPT1) keeps the path as it was given.
+DWORD MakeSystemPath(const char* path, std::uint16_t length, SystemPath& out) {
+    if (length == 0 || length >= kGivenPathCapacity) return ERROR_PATH_NOT_FOUND;
+    // A NUL byte inside would end the path early and name another file.
     for (std::uint16_t i = 0; i < length; ++i) {
-        if (path[i] == '\0') return false;
-        out.bytes[i] = path[i];
+        if (path[i] == '\0') return ERROR_PATH_NOT_FOUND;
     }
-    out.bytes[length] = '\0';
-    return true;
+    const UINT code_page = AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+    const int characters =
+        MultiByteToWideChar(code_page, 0, path, length, out.given, kGivenPathCapacity - 1);
+    if (characters <= 0) return ERROR_INVALID_NAME;
+    out.given[characters] = L'\0';
+    out.name = out.given;
+
+    wchar_t* const full = out.full + kPrefixRoom;
+    const DWORD full_length =
+        GetFullPathNameW(out.given, kFullPathCapacity - kPrefixRoom, full, nullptr);
+    if (full_length == 0) return GetLastError();
+    if (full_length >= kFullPathCapacity - kPrefixRoom) return ERROR_FILENAME_EXCED_RANGE;
+    if (IsDrivePath(full)) {
+        out.name = Prepend(kLongDrivePrefix, full);
+    } else if (IsUncPath(full)) {
+        out.name = Prepend(kLongUncPrefix, full + 1);
+    }
+    return ERROR_SUCCESS;
+}
+
+// Another program that holds the file without sharing it (a board node showing the bulletin
+// to a caller, a second run at the same moment) lets go within moments: two seconds of short
+// waits before the open counts as failed.
+constexpr int kSharingRetries = 20;
+constexpr DWORD kSharingRetryMs = 100;
+
+HANDLE OpenFile(const SystemPath& path, DWORD access, DWORD sharing, DWORD disposition) {
+    for (int attempt = 0;; ++attempt) {
+        const HANDLE file = CreateFileW(path.name, access, sharing, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || attempt == kSharingRetries) return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) return file;
+        Sleep(kSharingRetryMs);
+    }
 }
 
 // Kernel handles fit in 32 bits on 64-bit Windows as well, by the system's own rule.
@@ -67,15 +132,13 @@ std::uint16_t CopyCause(const char* text, DWORD length, char* out, std::uint16_t
 
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
     SystemPath system_path;
-    if (!MakeSystemPath(path, length, system_path)) {
-        open_read_error = ERROR_PATH_NOT_FOUND;
-        return ErrorCodeOf(open_read_error);
-    }
-    // Shared with readers and writers: a board program that holds the file open does not
-    // make it missing. A directory fails here with access denied.
+    open_read_error = MakeSystemPath(path, length, system_path);
+    if (open_read_error != ERROR_SUCCESS) return ErrorCodeOf(open_read_error);
+    // Shared with readers, writers and an editor that replaces the file: a board program that
+    // holds it open does not make it missing. A directory fails here with access denied.
     const HANDLE file =
-        CreateFileA(system_path.bytes, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        OpenFile(system_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                 OPEN_EXISTING);
     if (file == INVALID_HANDLE_VALUE) {
         open_read_error = GetLastError();
         return ErrorCodeOf(open_read_error);
@@ -120,10 +183,12 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
 
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
     SystemPath system_path;
-    if (!MakeSystemPath(path, length, system_path)) return ErrorCodeOf(ERROR_PATH_NOT_FOUND);
-    // Readers may open it while it is written, so a board node can still show a bulletin.
-    const HANDLE file = CreateFileA(system_path.bytes, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD path_error = MakeSystemPath(path, length, system_path);
+    if (path_error != ERROR_SUCCESS) return ErrorCodeOf(path_error);
+    // Readers and other writers may open it meanwhile, as on Linux: a board node can still
+    // show the bulletin, and two runs at the same moment both write it whole.
+    const HANDLE file =
+        OpenFile(system_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS);
     if (file == INVALID_HANDLE_VALUE) return LastFailure();
     *handle = HandleNumber(file);
     return kIoSuccess;
@@ -138,3 +203,8 @@ IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t
 IoResult HostClose(std::int32_t handle) {
     return CloseHandle(FileHandle(handle)) ? kIoSuccess : LastFailure();
 }
+
+// Ctrl-C and Ctrl-Break are merely recorded by the console. Closing the console window ends
+// the run at once and is not held off.
+void HostBeginFileWrites() {}
+void HostEndFileWrites() {}

@@ -1,0 +1,42 @@
+// The DOS archive as a sysop meets it: unpacked into a directory that is not C:\BBS, and the
+// README's first steps run there; the first run plays the credits and writes both bulletins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dosbox_session.h"
+#include "support/release_archive.h"
+
+namespace {
+
+using dos_tests::DosSession;
+using dos_tests::Then;
+
+TEST(DosArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
+    DosSession dos;
+    support::UnpackReleaseArchive(CORVATH_SOURCE_DIR "/packaging/dos/build-zip.sh",
+                                  DOS_PROGRAMS_DIR "/CORVATH1.EXE", dos.file("BOARD"));
+    ASSERT_TRUE(support::FileExists(dos.file("BOARD/SAMPLE.CFG")));
+    ASSERT_FALSE(support::FileExists(dos.file("BOARD/CORVATH1.CFG")))
+        << "unpacking a release over the board's directory would overwrite the sysop's own";
+
+    std::vector<std::string> steps = {"SETDATE 2024 2 29", "CD \\BOARD"};
+    for (const auto& line : support::ReadmeBlock(CORVATH_SOURCE_DIR "/README.md",
+                                                 "## The first configuration", "### MS-DOS")) {
+        if (!line.starts_with("EDIT ")) steps.push_back(line);
+    }
+    dos.Run(Then(steps, {"CD \\"}));
+
+    support::TempDir linux_dir;
+    std::filesystem::copy_file(dos.file("BOARD/SAMPLE.CFG"), linux_dir.file("CORVATH1.CFG"));
+    std::filesystem::create_directory(linux_dir.file("DISPLAY"));
+    ASSERT_EQ(dos_tests::RunLinuxBuild(linux_dir.path, "2024-02-29").exit_status, 0);
+    for (const char* name : {"DISPLAY/TODAY.ANS", "DISPLAY/TODAY.ASC"}) {
+        ASSERT_TRUE(support::FileExists(dos.file(std::string("BOARD/") + name))) << name;
+        EXPECT_EQ(support::ReadFile(dos.file(std::string("BOARD/") + name)),
+                  support::ReadFile(linux_dir.file(name)))
+            << name;
+    }
+}
+
+}  // namespace

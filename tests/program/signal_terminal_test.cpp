@@ -1,0 +1,131 @@
+// Signals from outside the run, on a real pseudo-terminal: those the caller chose to ignore,
+// those that end the run, and those that arrive while the bulletin files are written.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "program/terminal_checks.h"
+
+namespace {
+
+using namespace terminal_tests;
+
+// "kill -NAME" from a shell one second into the run: the shell's own pid is the program's
+// once it has exec'd. `setup` runs in the shell first (a trap that ignores a signal survives
+// the exec, as nohup's does).
+std::vector<std::string> ShellThatSignals(const std::string& setup, const std::string& signal,
+                                          const std::string& command) {
+    std::string script = setup.empty() ? "" : setup + "; ";
+    if (!signal.empty()) script += "(sleep 1; kill -" + signal + " $$) & ";
+    return {"/bin/sh", "-c", script + "exec " + command};
+}
+
+std::string SignalName(int signal) {
+    if (signal >= SIGRTMIN) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
+    return sigabbrev_np(signal);
+}
+
+struct IgnoredCase {
+    const char* name;
+    const char* setup;   // shell commands before the program is exec'd
+    const char* signal;  // sent by the shell, or ""
+    const char* key;     // typed one second in, or ""
+    const char* runner;  // put before the program, or ""
+};
+
+void PrintTo(const IgnoredCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Ctrl-Z stops only a job whose shell is there to take the terminal back: the program runs as
+// a foreground job of its own under a parent that waits, as a shell with job control does.
+constexpr char kForegroundJobIgnoringCtrlZ[] =
+    "perl -MPOSIX -e 'if (my $pid = fork) { waitpid($pid, 0); exit($? >> 8) } "
+    "$SIG{TTOU} = \"IGNORE\"; setpgrp(0, 0); tcsetpgrp(0, $$); $SIG{TTOU} = \"DEFAULT\"; "
+    "$SIG{TSTP} = \"IGNORE\"; exec @ARGV' ";
+
+class IgnoredSignal : public ::testing::TestWithParam<IgnoredCase> {};
+
+// A signal ignored when the run starts stays ignored: the notice shows its three seconds and
+// the run ends with status 0.
+TEST_P(IgnoredSignal, LeavesTheRunToEndAsUsual) {
+    const IgnoredCase& c = GetParam();
+    support::TempDir dir;
+    auto options = Options(dir.path);
+    options.argv = ShellThatSignals(c.setup, c.signal, std::string(c.runner) + ProgramBinary());
+    if (*c.key) options.keys = {{1000, c.key}};
+    options.timeout_ms = 10000;
+    const auto run = support::RunInTerminal(options);
+    ASSERT_FALSE(run.timed_out) << "the run never ended";
+    EXPECT_TRUE(run.exited) << "ended by signal " << run.term_signal;
+    EXPECT_EQ(run.exit_status, 0);
+    for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
+    EXPECT_GE(run.last_output_ms, 2900);
+    EXPECT_TRUE(run.echo_on_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notice, IgnoredSignal,
+    ::testing::Values(IgnoredCase{"nohup_hangup", "", "HUP", "", "nohup "},
+                      IgnoredCase{"term", "trap '' TERM", "TERM", "", ""},
+                      IgnoredCase{"ctrl_c", "trap '' INT", "", "\x03", ""},
+                      IgnoredCase{"ctrl_backslash", "trap '' QUIT", "", "\x1C", ""},
+                      IgnoredCase{"ctrl_z", "", "", "\x1A", kForegroundJobIgnoringCtrlZ},
+                      IgnoredCase{"usr1", "trap '' USR1", "USR1", "", ""}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+// Any signal whose default ends the process gives the terminal back first, then ends the run
+// as that signal does.
+TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheRunWithThatSignal) {
+    const int signal = GetParam();
+    support::TempDir dir;
+    auto options = Options(dir.path);
+    options.argv = ShellThatSignals("", std::to_string(signal), ProgramBinary());
+    options.timeout_ms = 10000;
+    const auto run = support::RunInTerminal(options);
+    EXPECT_FALSE(run.exited);
+    EXPECT_EQ(run.term_signal, signal);
+    EXPECT_LT(run.last_output_ms, 2500);
+    EXPECT_TRUE(run.echo_on_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notice, EndingSignal,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                           SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGRTMIN + 2),
+                         [](const auto& param_info) { return SignalName(param_info.param); });
+
+class SignalDuringTheWrites : public ::testing::TestWithParam<int> {};
+
+// The signal arrives as the ANSI file's second write begins (strace sends it there). The run
+// finishes both files before it acts, then ends with it, the terminal given back.
+TEST_P(SignalDuringTheWrites, WaitsUntilBothFilesAreComplete) {
+    const int signal = GetParam();
+    support::TempDir dir;
+    WriteConfiguration(dir);
+    support::WriteFile(dir.file("b/TODAY.ANS"), "yesterday's ANSI bulletin\r\n");
+    support::WriteFile(dir.file("b/TODAY.ASC"), "yesterday's plain bulletin\r\n");
+    const std::string ansi = std::filesystem::canonical(dir.file("b/TODAY.ANS")).string();
+    auto options = Options(dir.path);
+    // -D keeps the tracer out of the way: the program has the pid the harness waits for.
+    options.argv = {"strace", "-D", "-qq", "-o", "/dev/null", "-P", ansi,
+                    "-e", "inject=write:signal=" + std::to_string(signal) + ":when=2",
+                    ProgramBinary()};
+    options.timeout_ms = 10000;
+    const auto run = support::RunInTerminal(options);
+    EXPECT_FALSE(run.exited);
+    EXPECT_EQ(run.term_signal, signal);
+    EXPECT_TRUE(run.echo_on_after);
+    ExpectCompleteBulletins(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bulletin, SignalDuringTheWrites,
+                         ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1),
+                         [](const auto& param_info) { return SignalName(param_info.param); });
+
+}  // namespace
