@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/program_run.h"
+#include "support/linux_build.h"
 
 namespace {
 
@@ -25,12 +25,7 @@ std::string Bulletins(const std::string& binary, const Case& c) {
     ::mkdir(dir.file("b").c_str(), 0755);
     ::mkdir(dir.file("b/sub").c_str(), 0755);
     support::WriteFile(dir.file("CORVATH1.CFG"), c.configuration);
-    support::ProgramRunOptions options;
-    options.argv = {binary};
-    options.prefix = {"faketime", c.when};
-    options.working_directory = dir.path;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
-    const auto run = support::RunProgram(options);
+    const auto run = support::RunProgram(support::LinuxBuild(binary, dir.path, c.when));
     EXPECT_EQ(run.exit_status, 0) << binary << ": " << run.standard_output << run.standard_error;
     return support::ReadFile(dir.file("b/sub/DAY.ANS")) +
            support::ReadFile(dir.file("b/sub/DAY.ASC"));

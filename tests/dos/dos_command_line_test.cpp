@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "dosbox_session.h"
+#include "support/linux_build.h"
 
 namespace {
 
@@ -14,10 +15,8 @@ using dos_tests::DosSession;
 using dos_tests::Then;
 
 support::ProgramRun RunLinuxBuildWith(const std::string& directory, const std::string& argument) {
-    support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY, argument};
-    options.working_directory = directory;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    auto options = support::LinuxBuild(CORVATH_BINARY, directory);
+    options.argv.push_back(argument);
     return support::RunProgram(options);
 }
 

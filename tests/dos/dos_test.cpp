@@ -112,13 +112,11 @@ TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
     }
 
     const auto screen = dos.ReadScreen();
-    // "^C" follows the last text drawn, and the line break after it puts the cursor below.
+    // "^C" follows the last text drawn, wrapped with it where that ended in column 79, and
+    // the line break after it puts the cursor below.
     ASSERT_EQ(screen.cursor_column, 1);
-    ASSERT_GE(screen.cursor_row, 2);
-    const std::string row = screen.row_text(screen.cursor_row - 1);
-    const auto caret = row.find("^C");
-    ASSERT_NE(caret, std::string::npos) << row;
-    EXPECT_EQ(row.find_first_not_of(' ', caret + 2), std::string::npos) << row;
+    const std::string drawn = support::TextAboveCursor(screen);
+    EXPECT_TRUE(drawn.ends_with("^C")) << drawn.substr(drawn.size() < 160 ? 0 : drawn.size() - 160);
     EXPECT_EQ(screen.row_text(20), std::string(80, ' ')) << "the credits went on after the break";
     EXPECT_FALSE(screen.key_waiting) << "the key typed before the break was left for the shell";
 }

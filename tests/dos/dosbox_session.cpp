@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/linux_build.h"
+
 namespace dos_tests {
 
 namespace fs = std::filesystem;
@@ -110,28 +112,18 @@ std::vector<std::string> Then(std::vector<std::string> commands,
 }
 
 support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
-    support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY};
-    options.working_directory = directory;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
-    options.prefix = {"faketime", date + " 12:00:00"};
-    return support::RunProgram(options);
+    return support::RunProgram(support::LinuxBuild(CORVATH_BINARY, directory, date + " 12:00:00"));
 }
 
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys) {
-    support::TerminalRunOptions options;
-    options.argv = {CORVATH_BINARY};
-    options.working_directory = directory;
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
+    auto options = support::LinuxBuildOnTerminal(CORVATH_BINARY, directory);
     options.keys = std::move(keys);
     return support::RunInTerminal(options);
 }
 
 std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::Screen& linux_screen,
                                            int background) {
-    // The terminal numbers its colours red, green, yellow, blue; the PC blue, green, cyan, red.
-    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     std::vector<std::string> differences;
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
@@ -147,7 +139,7 @@ std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::
                 differences.push_back(where + " has attribute " + std::to_string(attribute));
             }
             const int pc_colour = attribute & 0x0F;
-            if (character != ' ' && cell.fg != kAnsiOrder[pc_colour & 7] + (pc_colour & 8)) {
+            if (character != ' ' && cell.fg != support::PaletteIndexOfPcColour(pc_colour)) {
                 differences.push_back(where + " has colour " + std::to_string(pc_colour) +
                                       ", the terminal " + std::to_string(cell.fg));
             }

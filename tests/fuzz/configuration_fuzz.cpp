@@ -16,10 +16,10 @@
 #include "bulletin/write_bulletins.h"
 #include "core/check_sites.h"
 #include "core/file_object.h"
-#include "memory_host.h"
 #include "reference_reading.h"
-#include "require.h"
 #include "run/configuration.h"
+#include "support/memory_host.h"
+#include "support/require.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "bulletin/render.h"
 #include "core/check_io.h"
-#include "support/program_run.h"
+#include "support/linux_build.h"
 
 namespace {
 
@@ -89,9 +89,8 @@ struct Bench {
     }
 
     support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {}) const {
-        support::ProgramRunOptions options;
-        options.argv = argv.empty() ? std::vector<std::string>{CORVATH_BINARY} : argv;
-        options.working_directory = root;
+        auto options = support::LinuxBuild(CORVATH_BINARY, root);
+        if (!argv.empty()) options.argv = argv;
         const std::string fault = std::string("inject=") + injection.call +
                                   ":error=" + injection.error +
                                   ":when=" + std::to_string(injection.when);

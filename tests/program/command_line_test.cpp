@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/program_run.h"
+#include "support/linux_build.h"
 
 namespace {
 
@@ -27,13 +27,11 @@ class CommandLineTest : public ::testing::Test {
     }
 
     support::ProgramRun Run(const std::vector<std::string>& arguments,
-                            std::vector<std::string> prefix = {}) {
-        support::ProgramRunOptions options;
-        options.argv = {CORVATH_BINARY};
+                            const std::string& fake_time = "",
+                            const std::vector<std::string>& tracer = {}) {
+        auto options = support::LinuxBuild(CORVATH_BINARY, dir_.path, fake_time);
         options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-        options.working_directory = dir_.path;
-        options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
-        options.prefix = std::move(prefix);
+        options.prefix.insert(options.prefix.begin(), tracer.begin(), tracer.end());
         return support::RunProgram(options);
     }
 
@@ -56,7 +54,8 @@ class CommandLineTest : public ::testing::Test {
     // as opposed to the loader's and the sanitizers' absolute ones.
     std::vector<std::string> RelativePathCalls(const std::vector<std::string>& arguments) {
         const std::string trace_file = trace_dir_.file("trace.txt");
-        const auto run = Run(arguments, {"strace", "-qq", "-e", "trace=%file", "-o", trace_file});
+        const auto run =
+            Run(arguments, "", {"strace", "-qq", "-e", "trace=%file", "-o", trace_file});
         EXPECT_EQ(run.exit_status, 0);
         std::vector<std::string> calls;
         std::istringstream trace(ReadFile(trace_file));
@@ -129,7 +128,7 @@ TEST_F(CommandLineTest, RequestsOpenNoFileOfTheBoard) {
 
 // Near misses of the two requests, DOS-style switches and a scheduler's own arguments.
 TEST_F(CommandLineTest, AnyOtherArgumentRunsTheProgramAsUsual) {
-    const std::vector<std::string> same_day = {"faketime", "2024-05-05 12:00:00"};
+    const std::string same_day = "2024-05-05 12:00:00";
     ASSERT_EQ(Run({}, same_day).exit_status, 0);
     const std::string ansi = ReadFile(dir_.file("b/TODAY.ANS"));
     const std::string plain = ReadFile(dir_.file("b/TODAY.ASC"));

@@ -22,7 +22,7 @@ TEST(ConsoleOnTerminal, ColoursAreForegroundsOnlyAndOffScreenMovesAreIgnored) {
     for (int colour = 0; colour < 16; ++colour) {
         const support::Cell& cell = run.screen.at(1 + 2 * colour, 3);
         EXPECT_EQ(cell.ch, U'X') << "colour " << colour;
-        EXPECT_EQ(cell.fg, PaletteIndex(colour)) << "colour " << colour;
+        EXPECT_EQ(cell.fg, support::PaletteIndexOfPcColour(colour)) << "colour " << colour;
         EXPECT_EQ(cell.bg, -1) << "the terminal's own background stays";
         EXPECT_FALSE(cell.bold);
     }

@@ -11,7 +11,7 @@
 #include "calendar/item_calendar_text.h"
 #include "core/check_io.h"
 #include "program/program_binary.h"
-#include "support/program_run.h"
+#include "support/linux_build.h"
 
 namespace {
 
@@ -26,13 +26,8 @@ class ProgramTest : public ::testing::Test {
     void SetUp() override { mkdir(dir_.file("b").c_str(), 0755); }
 
     support::ProgramRun Run(const std::string& fake_time = "", long file_size_limit = -1) {
-        support::ProgramRunOptions options;
-        options.argv = {ProgramBinary()};
-        options.working_directory = dir_.path;
+        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, fake_time);
         options.file_size_limit = file_size_limit;
-        // The faked clock is preloaded; the sanitizer runtime need not come first then.
-        options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0", "TZ=UTC"};
-        if (!fake_time.empty()) options.prefix = {"faketime", fake_time};
         return support::RunProgram(options);
     }
 
@@ -97,8 +92,7 @@ TEST_F(ProgramTest, UnreadableConfigurationGivesThePermissionCause) {
     Configure("b");
     ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
-    support::ProgramRunOptions options;
-    options.argv = {ProgramBinary()};
+    auto options = support::LinuxBuild(ProgramBinary(), dir_.path);
     if (geteuid() == 0) {
         options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         support::ProgramRunOptions probe = options;
@@ -106,7 +100,6 @@ TEST_F(ProgramTest, UnreadableConfigurationGivesThePermissionCause) {
         if (support::RunProgram(probe).exit_status != 0)
             GTEST_SKIP() << "nobody cannot run " << ProgramBinary() << " from here";
     }
-    options.working_directory = dir_.path;
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output, "");
@@ -162,12 +155,9 @@ TEST_F(ProgramTest, TheDateFollowsTheTimeZoneAcrossMidnight) {
                  {"<+14>-14", 1, 1}};
     Configure("b");
     for (const auto& c : cases) {
-        support::ProgramRunOptions options;
-        options.argv = {ProgramBinary()};
-        options.working_directory = dir_.path;
-        options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0",
-                                     std::string("TZ=") + c.zone};
-        options.prefix = {"faketime", "@1735687800"};  // 2024-12-31 23:30:00 UTC
+        // 2024-12-31 23:30:00 UTC
+        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "@1735687800");
+        options.extra_environment.push_back(std::string("TZ=") + c.zone);
         const auto run = support::RunProgram(options);
         ASSERT_EQ(run.exit_status, 0) << run.standard_error;
         EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
@@ -319,11 +309,9 @@ TEST_F(ProgramTest, FailureStatusSurvivesAClosedPipe) {
 // emulator, which passes each of the program's writes on as one write of its own.
 TEST_F(ProgramTest, EveryStatementIsOneWriteCall) {
     Configure("b");
-    support::ProgramRunOptions options;
-    options.argv = {ProgramBinary()};
+    auto options = support::LinuxBuild(ProgramBinary(), dir_.path);
     options.prefix = {
         "strace", "-qq", "-e", "trace=openat,write,close", "-o", dir_.file("trace.txt")};
-    options.working_directory = dir_.path;
     ASSERT_EQ(support::RunProgram(options).exit_status, 0);
     const std::string trace = ReadFile(Path("trace.txt"));
     const DailyItem item = render::ItemForToday();

@@ -8,16 +8,9 @@
 
 #include "console/credits_picture.h"
 #include "program/program_binary.h"
-#include "support/program_run.h"
-#include "support/terminal.h"
+#include "support/linux_build.h"
 
 namespace terminal_tests {
-
-// The terminal's palette index for a PC text colour, as the console sends it.
-inline int PaletteIndex(int pc_colour) {
-    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    return kAnsiOrder[pc_colour & 7] + (pc_colour >= 8 ? 8 : 0);
-}
 
 using Text = ScreenText;
 
@@ -39,7 +32,7 @@ inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
         for (int i = 0; i < static_cast<int>(t.text.size()); ++i) {
             if (t.text[static_cast<std::size_t>(i)] == ' ') continue;
             const support::Cell& cell = screen.at(t.column + i, t.row);
-            if (cell.fg != PaletteIndex(t.pc_colour)) {
+            if (cell.fg != support::PaletteIndexOfPcColour(t.pc_colour)) {
                 mismatches.push_back("'" + t.text + "' has colour " + std::to_string(cell.fg));
                 break;
             }
@@ -49,11 +42,7 @@ inline std::vector<std::string> ScreenMismatches(const support::Screen& screen,
 }
 
 inline support::TerminalRunOptions Options(const std::string& directory) {
-    support::TerminalRunOptions options;
-    options.argv = {ProgramBinary()};
-    options.working_directory = directory;
-    options.timeout_ms = 40000;
-    return options;
+    return support::LinuxBuildOnTerminal(ProgramBinary(), directory);
 }
 
 constexpr char kTerminalFooter[] = "Open all night";

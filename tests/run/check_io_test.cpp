@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -48,15 +50,31 @@ TEST(CheckSites, EverySiteHasItsOwnWellFormedLocation) {
     }
 }
 
-TEST(ErrorNumbers, MapToTheCodesSysopsKnow) {
-    const std::pair<int, int> table[] = {
-        {ENOENT, 3},  {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {ELOOP, 3},    {EMFILE, 4},
-        {ENFILE, 4},  {EACCES, 5},   {EPERM, 5},        {EISDIR, 5},   {ETXTBSY, 5},
-        {EBADF, 6},   {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101},  {EROFS, 150},
-        {ENXIO, 152}, {ENODEV, 152}, {EIO, 162},        {EINVAL, 162}, {ENOMEM, 162},
+// Each status the sysop looks up for a failed file operation, with the system's errors that
+// bring it. Every error not listed, up to beyond the last the system has, is any other one.
+TEST(ErrorNumbers, MapToTheStatusesSysopsLookUp) {
+    const struct {
+        int status;
+        const char* meaning;  // the README's words for it, shortened
+        std::set<int> errors;
+    } statuses[] = {
+        {3, "path not found", {ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP}},
+        {4, "too many open files", {EMFILE, ENFILE}},
+        {5, "access denied, or a directory for a file", {EACCES, EPERM, EISDIR, ETXTBSY}},
+        {6, "invalid handle", {EBADF}},
+        {101, "disk full, or a file-size limit reached", {ENOSPC, EDQUOT, EFBIG}},
+        {150, "read-only file system", {EROFS}},
+        {152, "device not ready", {ENXIO, ENODEV}},
+        {162, "any other input or output error", {EIO, EINVAL, ENOMEM}},
     };
-    for (const auto& [error_number, code] : table) {
-        EXPECT_EQ(ErrorCodeOf(error_number), code) << "errno " << error_number;
+    std::map<int, std::pair<int, const char*>> expected;
+    for (int error = 1; error <= 200; ++error) expected[error] = {162, "any other"};
+    for (const auto& s : statuses) {
+        for (int error : s.errors) expected[error] = {s.status, s.meaning};
+    }
+    for (const auto& [error, status] : expected) {
+        EXPECT_EQ(ErrorCodeOf(error), status.first)
+            << strerror(error) << " should be " << status.second;
     }
 }
 

@@ -7,12 +7,7 @@
 
 #include "core/check_io.h"
 #include "run/run_sequence.h"
-
-namespace failing_files {
-extern std::string content;
-extern std::size_t fail_at;
-extern IoResult failure;
-}  // namespace failing_files
+#include "support/memory_host.h"
 
 namespace {
 
@@ -40,9 +35,9 @@ TEST(ConfigurationReadFailure, EndsTheRunAtTheReadThatFailed) {
         {20, 152, kSiteReadFooterText}, {config.size() - 1, 162, kSiteReadFooterText},
     };
     for (const auto& c : cases) {
-        failing_files::content = config;
-        failing_files::fail_at = c.fail_at;
-        failing_files::failure = c.code;
+        // One byte a read, so that the read of byte n is read n + 1 and can fail in any line.
+        memory_host::Start({config, 1, 0, false, static_cast<std::uint16_t>(c.fail_at + 1),
+                            c.code});
         EXPECT_EXIT(
             {
                 dup2(STDERR_FILENO, STDOUT_FILENO);

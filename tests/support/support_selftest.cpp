@@ -333,6 +333,18 @@ TEST(DecodeScreen, LayoutFollowsWrappingLineEndsClearsAndCursorMoves) {
     }
 }
 
+// A "^C" written with the cursor in column 80 keeps only its "C" on the row above the
+// cursor; read across the wrap it is whole again.
+TEST(TextAboveCursor, ReadsAcrossTheWrapAndDropsTheBlanksAtTheEnd) {
+    const std::string text(21, 'x');
+    const Screen wrapped = DecodeScreen("\033[3;59H" + text + "^C\r\n");
+    ASSERT_EQ(wrapped.cursor_row, 5);
+    EXPECT_EQ(TrimRight(wrapped.row_text(4)), "C");
+    EXPECT_EQ(TextAboveCursor(wrapped), std::string(2 * 80 + 58, ' ') + text + "^C");
+    EXPECT_EQ(TextAboveCursor(DecodeScreen("\033[2;5H^C\r\n")), std::string(84, ' ') + "^C");
+    EXPECT_EQ(TextAboveCursor(DecodeScreen("\033[3;5H")), "");
+}
+
 TEST(DecodeScreen, RejectsPositionsOutsideTheScreen) {
     const Screen screen = DecodeScreen("x");
     EXPECT_THROW(screen.at(0, 1), std::out_of_range);

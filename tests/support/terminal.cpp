@@ -219,6 +219,11 @@ const Cell& Screen::at(int column, int row) const {
     return cells[row - 1][column - 1];
 }
 
+int PaletteIndexOfPcColour(int pc_colour) {
+    static constexpr int kTerminalOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kTerminalOrder[pc_colour & 7] + (pc_colour & 8);
+}
+
 std::string Screen::row_text(int row) const {
     std::string text;
     for (int column = 1; column <= kScreenColumns; ++column) {

@@ -59,6 +59,21 @@ struct TerminalRun {
     int last_output_ms = -1;
 };
 
+// The terminal's palette index for a PC text colour (0 to 15) as the program sends it: the PC
+// numbers its colours blue, green, cyan, red, the terminal red, green, yellow, blue.
+int PaletteIndexOfPcColour(int pc_colour);
+
+// The rows above the cursor's, one after another as a console that wraps at column 80 writes
+// them, blanks at the end left out: so a text cut by the wrap, such as a "^C" whose "C" went
+// to the next row, reads whole. Any screen with row_text and a 1-based cursor will do.
+template <class AnyScreen>
+std::string TextAboveCursor(const AnyScreen& screen) {
+    std::string text;
+    for (int row = 1; row < screen.cursor_row; ++row) text += screen.row_text(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 // Throws std::runtime_error when the pty cannot be set up or the program cannot be executed.
 TerminalRun RunInTerminal(const TerminalRunOptions& options);
 

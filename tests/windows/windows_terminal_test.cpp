@@ -95,11 +95,9 @@ TEST(ExeOnTerminal, CtrlCDuringTheCreditsEndsThemAtTheNextWrite) {
     EXPECT_EQ(run.exit_status, 255);
     EXPECT_LT(elapsed_ms, 3000) << "the run must end at the next write";
     ASSERT_EQ(run.screen.cursor_column, 1) << "a line break follows the ^C";
-    ASSERT_GE(run.screen.cursor_row, 2);
-    const std::string row = run.screen.row_text(run.screen.cursor_row - 1);
-    const auto caret = row.find("^C");
-    ASSERT_NE(caret, std::string::npos) << row;
-    EXPECT_EQ(row.find_first_not_of(' ', caret + 2), std::string::npos) << row;
+    // A text drawn up to column 79 leaves the cursor in column 80, and the "C" wraps.
+    const std::string drawn = support::TextAboveCursor(run.screen);
+    EXPECT_TRUE(drawn.ends_with("^C")) << drawn.substr(drawn.size() < 160 ? 0 : drawn.size() - 160);
     EXPECT_EQ(run.screen.row_text(20), std::string(80, ' ')) << "the credits went on";
     EXPECT_TRUE(run.echo_on_after);
     ExpectCompleteBulletins(dir);

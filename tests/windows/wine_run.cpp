@@ -1,5 +1,7 @@
 #include "wine_run.h"
 
+#include "support/linux_build.h"
+
 namespace wine_tests {
 
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
@@ -42,13 +44,8 @@ support::ProgramRun RunExe(const std::string& directory, const std::vector<std::
 support::ProgramRun RunLinuxBuild(const std::string& directory,
                                   const std::vector<std::string>& arguments,
                                   const std::string& fake_time) {
-    support::ProgramRunOptions options;
-    options.argv = {CORVATH_BINARY};
+    auto options = support::LinuxBuild(CORVATH_BINARY, directory, fake_time);
     options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-    options.working_directory = directory;
-    // The faked clock is preloaded; the sanitizer runtime need not come first then.
-    options.extra_environment = {"ASAN_OPTIONS=verify_asan_link_order=0"};
-    if (!fake_time.empty()) options.prefix = {"faketime", fake_time};
     return support::RunProgram(options);
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # One wine session for the whole test run: a fresh prefix in the build tree, one persistent
 # wineserver started outside any faked clock, and a warm-up run, so that each test's run of
-# the .exe takes milliseconds. "stop" ends that wineserver again.
+# the .exe takes milliseconds. "stop" ends that wineserver again, if it still runs (a repeated
+# test run, `ctest --repeat`, stops it more than once).
 # Usage: wine_session.sh start PREFIX EXE VERSION | wine_session.sh stop PREFIX
 set -eu
 action=$1
@@ -29,6 +30,6 @@ start)
     fi
     ;;
 stop)
-    wineserver -k
+    wineserver -k 2>/dev/null || true
     ;;
 esac

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-// The file and process host held in memory for the configuration reader. The file's bytes
-// arrive in reads of scripted sizes, the open or one read can fail, and the end of the run
-// comes back to the caller through `exit_point` instead of ending the process.
+// The file and process host held in memory, for the configuration reader under the fuzzer and
+// for tests that need a file to fail part-way. The file's bytes arrive in reads of scripted
+// sizes, the open or one read can fail, and anything else done with files breaks a rule.
+// memory_files.cpp holds the files, memory_process.cpp the process: a test that keeps the
+// real process links only the first.
 namespace memory_host {
 
 struct Script {
@@ -36,5 +38,9 @@ const Record& Recorded();
 
 // HostExit jumps here with 1; the caller sets it before calling into the reader.
 extern std::jmp_buf exit_point;
+
+namespace detail {
+extern Record record;
+}  // namespace detail
 
 }  // namespace memory_host

@@ -1,20 +1,20 @@
-#include "memory_host.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "host/files.h"
-#include "host/process.h"
-#include "require.h"
+#include "support/memory_host.h"
+#include "support/require.h"
 
 namespace memory_host {
-
-std::jmp_buf exit_point;
+namespace detail {
+Record record;
+}  // namespace detail
 
 namespace {
 
+using detail::record;
+
 Script script;
-Record record;
 bool open = false;
 bool end_reported = false;
 std::size_t delivered = 0;
@@ -104,19 +104,4 @@ void HostBeginFileWrites() {
 
 void HostEndFileWrites() {
     Require(false, "the configuration reader ended the bulletin writes");
-}
-
-void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
-    record.standard_output.append(bytes, length);
-}
-
-void HostWriteErrorLine(const char*, std::uint16_t) {
-    Require(false, "the configuration reader wrote to standard error");
-}
-
-void HostExit(std::uint8_t status) {
-    Require(!record.exited, "a second exit");
-    record.exited = true;
-    record.status = status;
-    std::longjmp(exit_point, 1);
 }

@@ -1,0 +1,33 @@
+#include "support/linux_build.h"
+
+namespace support {
+namespace {
+
+// The faked clock is preloaded, so the sanitizer runtime cannot come first in the list.
+constexpr char kSanitizerOptions[] = "ASAN_OPTIONS=verify_asan_link_order=0";
+
+}  // namespace
+
+ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
+                             const std::string& fake_time) {
+    ProgramRunOptions options;
+    options.argv = {binary};
+    options.working_directory = directory;
+    options.extra_environment = {kSanitizerOptions};
+    if (!fake_time.empty()) {
+        options.extra_environment.push_back("TZ=UTC");
+        options.prefix = {"faketime", fake_time};
+    }
+    return options;
+}
+
+TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory) {
+    TerminalRunOptions options;
+    options.argv = {binary};
+    options.working_directory = directory;
+    options.extra_environment = {kSanitizerOptions};
+    options.timeout_ms = 40000;
+    return options;
+}
+
+}  // namespace support

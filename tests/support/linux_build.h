@@ -1,0 +1,22 @@
+// The Linux build as every test runs it, so that its environment is set in one place.
+#pragma once
+
+#include <string>
+
+#include "support/program_run.h"
+#include "support/terminal.h"
+
+namespace support {
+
+// `binary` in `directory`, without a terminal. With `fake_time` ("2024-02-29 12:00:00") the
+// clock is faked and read in UTC; the real clock is read in the tests' own zone, as
+// render::ItemForToday and the other platforms' builds read it. Arguments, a tracer in
+// front (prepend to `prefix`) or another TZ (append to `extra_environment`) may be added.
+ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
+                             const std::string& fake_time = "");
+
+// `binary` in `directory` on a pseudo-terminal, on the real clock, with time enough for the
+// credits and a notice after them.
+TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory);
+
+}  // namespace support

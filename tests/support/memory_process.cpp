@@ -1,0 +1,24 @@
+#include <csetjmp>
+
+#include "host/process.h"
+#include "support/memory_host.h"
+#include "support/require.h"
+
+std::jmp_buf memory_host::exit_point;
+
+using memory_host::detail::record;
+
+void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+    record.standard_output.append(bytes, length);
+}
+
+void HostWriteErrorLine(const char*, std::uint16_t) {
+    Require(false, "the configuration reader wrote to standard error");
+}
+
+void HostExit(std::uint8_t status) {
+    Require(!record.exited, "a second exit");
+    record.exited = true;
+    record.status = status;
+    std::longjmp(memory_host::exit_point, 1);
+}
