@@ -4,11 +4,20 @@
 
 namespace wine_tests {
 
+namespace {
+
+std::vector<std::string> WithArguments(const std::string& program,
+                                       const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+}  // namespace
+
 std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
                                     const std::string& fake_time) {
-    std::vector<std::string> windows_command = {WINDOWS_EXE};
-    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
-    return WineCommand(windows_command, fake_time);
+    return WineCommand(WithArguments(WINDOWS_EXE, arguments), fake_time);
 }
 
 std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
@@ -28,10 +37,8 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
 support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
                                       const std::vector<std::string>& arguments,
                                       const std::string& fake_time) {
-    std::vector<std::string> windows_command = {program};
-    windows_command.insert(windows_command.end(), arguments.begin(), arguments.end());
     support::ProgramRunOptions options;
-    options.argv = WineCommand(windows_command, fake_time);
+    options.argv = WineCommand(WithArguments(program, arguments), fake_time);
     options.working_directory = directory;
     return support::RunProgram(options);
 }
