@@ -27,6 +27,7 @@ void CheckIo(IoResult result, CheckSite site) {
     if (result == kIoSuccess) return;
     char message[kFailureMessageLength];
     FormatFailureMessage(result, site, message);
+    // Nobody is left to tell when standard output fails; the exit status still tells.
     HostWriteStandardOutput(message, kFailureMessageLength);
     HostExit(result);
 }

@@ -32,15 +32,20 @@ constexpr char kUsage[] =
     "Exit status 0: bulletin written, or no configuration found. Any other status is\n"
     "the code of the failed file operation, which standard output reports.\n";
 
-// Each line of the usage text, then the platform's line end.
-void WriteUsage(const char* line_end) {
-    for (const char* line = kUsage; *line != '\0';) {
-        std::uint16_t length = 0;
-        while (line[length] != '\n') ++length;
-        HostWriteStandardOutput(line, length);
-        HostWriteStandardOutput(line_end, static_cast<std::uint16_t>(LiteralLength(line_end)));
-        line += length + 1;
-    }
+// The answer could not be written (a full disk, a closed pipe): as the GNU tools do, a line on
+// standard error, and the error code of the failed write as the exit status.
+[[noreturn]] void EndWithWriteError(IoResult failure) {
+    BoundedText<64> line{};
+    Append(line, kProgramName);
+    Append(line, ": write error on standard output");
+    Append(line, kHostLineEnd);
+    HostWriteStandardError(line.bytes, line.length);
+    HostExit(failure);
+}
+
+void WriteOrEnd(const char* bytes, std::uint16_t length) {
+    const IoResult result = HostWriteStandardOutput(bytes, length);
+    if (result != kIoSuccess) EndWithWriteError(result);
 }
 
 }  // namespace
@@ -52,16 +57,23 @@ Request RequestOf(const char* argument, std::uint16_t length, bool slash_questio
     return Request::kRun;
 }
 
-void AnswerRequest(Request request, const char* line_end) {
+void AnswerRequest(Request request) {
+    const auto line_end_length = static_cast<std::uint16_t>(LiteralLength(kHostLineEnd));
     if (request == Request::kVersion) {
         BoundedText<32> line{};
         Append(line, kProgramName);
         Append(line, " ");
         Append(line, kProgramVersion);
-        Append(line, line_end);
-        HostWriteStandardOutput(line.bytes, line.length);
+        Append(line, kHostLineEnd);
+        WriteOrEnd(line.bytes, line.length);
     } else {
-        WriteUsage(line_end);
+        for (const char* line = kUsage; *line != '\0';) {
+            std::uint16_t length = 0;
+            while (line[length] != '\n') ++length;
+            WriteOrEnd(line, length);
+            WriteOrEnd(kHostLineEnd, line_end_length);
+            line += length + 1;
+        }
     }
     HostExit(kSuccessStatus);
 }

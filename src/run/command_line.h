@@ -8,6 +8,7 @@ enum class Request : std::uint8_t { kRun, kHelp, kVersion };
 // `slash_question` lets "/?" ask for help, as DOS and Windows users expect.
 Request RequestOf(const char* argument, std::uint16_t length, bool slash_question);
 
-// The usage text or the version on standard output, each line ended with `line_end`, then
-// the end of the program with status 0. No file is touched.
-[[noreturn]] void AnswerRequest(Request request, const char* line_end);
+// The usage text or the version on standard output, each line ended the host's way, then the
+// end of the program with status 0, or with the error code of a write that failed. No file
+// is touched.
+[[noreturn]] void AnswerRequest(Request request);

@@ -12,7 +12,8 @@ namespace {
 constexpr char kFirstLine[] = "CONFIGURATION FILE";
 constexpr char kSecondLine[] = "MISSING OR BAD";
 
-// "corvath1: CORVATH1.CFG: " and the notice's two lines, then the cause in parentheses.
+// "corvath1: CORVATH1.CFG: " and the notice's two lines (57 characters), then a cause of up
+// to 128 in parentheses and the line end, which so always fits.
 using NoticeLine = BoundedText<192>;
 
 // Unattended (cron, a service) nobody sees the console, and a silent run would leave
@@ -33,7 +34,9 @@ void ReportOnStandardError() {
         AppendText(line, cause, cause_length);
         Append(line, ")");
     }
-    HostWriteErrorLine(line.bytes, line.length);
+    Append(line, kHostLineEnd);
+    // Nobody is left to tell when standard error fails.
+    HostWriteStandardError(line.bytes, line.length);
 }
 
 }  // namespace

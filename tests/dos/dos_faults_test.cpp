@@ -1,6 +1,7 @@
 // The DOS build in DOSBox when a write fails: a real FAT floppy image that runs out of space,
-// and critical errors raised through int 24h by a resident helper of ours, since DOSBox never
-// raises one. Each run ends at the failed write statement with its own failure message.
+// for a bulletin and for the answer to --help, and critical errors raised through int 24h by
+// a resident helper of ours, since DOSBox never raises one. Each bulletin run ends at the
+// failed write statement with its own failure message.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,6 +100,20 @@ std::vector<std::string> Names(const std::string& image) {
     return names;
 }
 
+// A fresh 360 KB floppy image in `dir`.
+std::string NewFloppy(const support::TempDir& dir) {
+    const std::string image = dir.file("A.IMG");
+    Tool({MKFS_FAT_PROGRAM, "-C", image, "360"});
+    return image;
+}
+
+void PutOnImage(const std::string& image, const std::string& name, const std::string& bytes,
+                const support::TempDir& scratch) {
+    const std::string copy = scratch.file("put-" + name);
+    support::WriteFile(copy, bytes);
+    Tool({MCOPY_PROGRAM, "-i", image, copy, "::" + name});
+}
+
 std::string ReadFromImage(const std::string& image, const std::string& name,
                           const support::TempDir& scratch) {
     const std::string copy = scratch.file("read-" + name);
@@ -144,12 +159,10 @@ class DosFullDisk : public testing::TestWithParam<FullDiskCase> {};
 TEST_P(DosFullDisk, EndsWith101AtTheStatementThatRanOutAndLeavesAPrefix) {
     const auto& c = GetParam();
     support::TempDir floppy;
-    const std::string image = floppy.file("A.IMG");
-    Tool({MKFS_FAT_PROGRAM, "-C", image, "360"});
+    const std::string image = NewFloppy(floppy);
     const std::size_t cluster = ClusterBytes(image);
     const std::size_t room = c.free_clusters * cluster;
-    support::WriteFile(floppy.file("FILL.BIN"), std::string(FreeBytes(image) - room, '\xF6'));
-    Tool({MCOPY_PROGRAM, "-i", image, floppy.file("FILL.BIN"), "::FILL.BIN"});
+    PutOnImage(image, "FILL.BIN", std::string(FreeBytes(image) - room, '\xF6'), floppy);
     ASSERT_EQ(FreeBytes(image), room);
     const Outcome expected = OnFullDisk(TodaysBulletin(), room, cluster);
     ASSERT_EQ(expected.site <= SiteAnsiStatement(kAnsiStatementCount), c.ansi_runs_out)
@@ -177,6 +190,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DosFullDisk,
                          testing::Values(FullDiskCase{"AnsiFileRunsOut", 1, true},
                                          FullDiskCase{"PlainFileRunsOut", 3, false}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// The answer to --help appended to a file whose one cluster is 100 bytes short of full, on a
+// floppy with no cluster left: it stores what fits, and the run ends with 101 and says so on
+// standard error, which is the screen.
+TEST(DosFullDisk, HelpThatDoesNotFitEndsWith101AndSaysSo) {
+    support::TempDir floppy;
+    const std::string image = NewFloppy(floppy);
+    const std::size_t cluster = ClusterBytes(image);
+    PutOnImage(image, "FILL.BIN", std::string(FreeBytes(image) - cluster, '\xF6'), floppy);
+    const std::string start(cluster - 100, 'x');
+    PutOnImage(image, "HELP.TXT", start, floppy);
+    ASSERT_EQ(FreeBytes(image), 0u);
+
+    DosSession dos;
+    dos.Run(Then(Then({"imgmount a " + image + " -t floppy", "CORVATH1 --help > HELP.TXT",
+                       "SCREEN PAINT 07h", "CORVATH1 --help >> A:\\HELP.TXT"},
+                      DosSession::RecordExitStatus("ST")),
+                 {"SCREEN DUMP"}));
+    EXPECT_EQ(dos.ExitStatus("ST"), 101);
+    const std::string help = support::ReadFile(dos.file("HELP.TXT"));
+    ASSERT_GT(help.size(), 100u) << "the case's premise: the answer does not fit";
+    EXPECT_EQ(ReadFromImage(image, "HELP.TXT", floppy), start + help.substr(0, 100));
+    const std::string message = "corvath1: write error on standard output";
+    const auto screen = dos.ReadScreen();
+    EXPECT_EQ(screen.row_text(1), message + std::string(80 - message.size(), ' '));
+    EXPECT_EQ(screen.row_text(2), std::string(80, ' '));
+    EXPECT_EQ(screen.cursor_row, 2);
+}
 
 // ---- Critical errors ------------------------------------------------------------------
 

@@ -12,7 +12,7 @@ status=0
 combined=$(mktemp)
 trap 'rm -f "$combined"' EXIT
 ld -m elf_i386 -r -o "$combined" "$@"
-host_layer='Host[A-Za-z]+|InitConsole|ConsolePresent|ClearConsole|MoveCursor|SetTextColor|WriteText|WaitMs|FinishConsole'
+host_layer='k?Host[A-Za-z]+|InitConsole|ConsolePresent|ClearConsole|MoveCursor|SetTextColor|WriteText|WaitMs|FinishConsole'
 undefined=$(nm -u -C "$combined" | awk '{print $2}' | sed 's/(.*//' |
     grep -vxE "memcpy|memset|memmove|$host_layer" || true)
 if [ -n "$undefined" ]; then

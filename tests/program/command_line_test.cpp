@@ -1,5 +1,6 @@
 // The real binary's command line: --help and --version answer on standard output and touch
-// no file; every other argument is ignored, as board schedulers pass their own.
+// no file, and a failed answer says so; every other argument is ignored, as board schedulers
+// pass their own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -114,6 +115,27 @@ TEST_F(CommandLineTest, VersionPrintsTheProjectVersionAndTouchesNoFile) {
         EXPECT_EQ(run.standard_error, "");
         EXPECT_EQ(Snapshot(), before);
     }
+}
+
+// An answer that cannot be written ends with the error code that a bulletin write failing the
+// same way would have, and a line on standard error that says so; no file is touched.
+TEST_F(CommandLineTest, AnswerThatCannotBeWrittenEndsWithTheWriteErrorsCode) {
+    const auto before = Snapshot();
+    const struct {
+        const char* standard_output;
+        int status;
+    } outputs[] = {{">/dev/full", 101}, {"</dev/null", 6}};
+    for (const auto& output : outputs) {
+        for (const auto& arguments : {kHelpRequests[0], kVersionRequests[0]}) {
+            const std::string redirected =
+                std::string("exec \"$0\" \"$@\" 1") + output.standard_output;
+            const auto run = Run(arguments, "", {"/bin/sh", "-c", redirected});
+            EXPECT_EQ(run.exit_status, output.status) << arguments[0] << " " << redirected;
+            EXPECT_EQ(run.standard_error, "corvath1: write error on standard output\n")
+                << arguments[0] << " " << redirected;
+        }
+    }
+    EXPECT_EQ(Snapshot(), before);
 }
 
 // Not even the configuration is looked for: a plain run, traced the same way, shows it is.

@@ -8,12 +8,16 @@ std::jmp_buf memory_host::exit_point;
 
 using memory_host::detail::record;
 
-void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+const char kHostLineEnd[] = "\n";
+
+IoResult HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
     record.standard_output.append(bytes, length);
+    return kIoSuccess;
 }
 
-void HostWriteErrorLine(const char*, std::uint16_t) {
+IoResult HostWriteStandardError(const char*, std::uint16_t) {
     Require(false, "the configuration reader wrote to standard error");
+    return kIoSuccess;
 }
 
 void HostExit(std::uint8_t status) {

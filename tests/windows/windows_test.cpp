@@ -340,4 +340,24 @@ TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
     EXPECT_TRUE(FileExists(dir.file("b/TODAY.ASC")));
 }
 
+// Into a full disk, or a handle open for reading only, the answer cannot be written: the run
+// ends with the error code that such a write of a bulletin gets, and says so on standard
+// error.
+TEST(ExeCommandLine, AnswerThatCannotBeWrittenEndsWithTheWriteErrorsCode) {
+    TempDir dir;
+    for (const auto& [redirection, status] : {std::pair{">/dev/full", 101}, {"</dev/null", 6}}) {
+        for (const char* argument : {"--help", "--version"}) {
+            support::ProgramRunOptions options;
+            options.argv = wine_tests::ExeCommand({argument});
+            options.prefix = {"/bin/sh", "-c", std::string("exec \"$0\" \"$@\" 1") + redirection};
+            options.working_directory = dir.path;
+            const auto run = support::RunProgram(options);
+            EXPECT_EQ(run.exit_status, status) << argument << redirection;
+            EXPECT_EQ(run.standard_error, "corvath1: write error on standard output\r\n")
+                << argument << redirection;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+}
+
 }  // namespace

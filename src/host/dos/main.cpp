@@ -44,6 +44,6 @@ int main() {
     DosInstallCriticalErrorHandler();
     char word[kLongestTail];
     const Request request = RequestOf(word, FirstWord(word), true);
-    if (request != Request::kRun) AnswerRequest(request, "\r\n");
+    if (request != Request::kRun) AnswerRequest(request);
     RunSequence();
 }

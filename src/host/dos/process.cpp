@@ -1,28 +1,17 @@
 #include "host/process.h"
 
 #include "host/dos/real_mode.h"
+#include "host/files.h"
 
-namespace {
+const char kHostLineEnd[] = "\r\n";
 
-void WriteHandle(std::uint16_t handle, const char* bytes, std::uint16_t length) {
-    Registers r{};
-    r.ax = 0x4000;
-    r.bx = handle;
-    r.cx = length;
-    r.dx = NearAddress(bytes);
-    CallInterrupt<0x21>(r);
+// Standard output and error are handles 1 and 2 of every DOS program.
+IoResult HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+    return HostWrite(1, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
-}  // namespace
-
-void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
-    WriteHandle(1, bytes, length);
-}
-
-// DOS has no unattended console; this is here for the interface's sake.
-void HostWriteErrorLine(const char* text, std::uint16_t length) {
-    WriteHandle(2, text, length);
-    WriteHandle(2, "\r\n", 2);
+IoResult HostWriteStandardError(const char* bytes, std::uint16_t length) {
+    return HostWrite(2, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
 void HostExit(std::uint8_t status) {

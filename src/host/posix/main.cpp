@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const Request request =
             RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);
-        if (request != Request::kRun) AnswerRequest(request, "\n");
+        if (request != Request::kRun) AnswerRequest(request);
     }
     // A file-size limit then shows up as a full disk instead of killing the run.
     Ignore(SIGXFSZ);

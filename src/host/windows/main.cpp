@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const Request request =
             RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])), true);
-        if (request != Request::kRun) AnswerRequest(request, "\r\n");
+        if (request != Request::kRun) AnswerRequest(request);
     }
     RunSequence();
 }

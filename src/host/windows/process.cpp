@@ -2,38 +2,30 @@
 
 #include <windows.h>
 
+#include "core/status_codes.h"
+#include "host/files.h"
 #include "host/windows/console_state.h"
+
+const char kHostLineEnd[] = "\r\n";
 
 namespace {
 
-// Nobody is left to tell when the standard handle itself fails.
-void WriteAll(DWORD standard_handle, const char* bytes, DWORD length) {
-    const HANDLE handle = GetStdHandle(standard_handle);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
-    while (length > 0) {
-        DWORD stored = 0;
-        if (!WriteFile(handle, bytes, length, &stored, nullptr) || stored == 0) return;
-        bytes += stored;
-        length -= stored;
-    }
+// A program started without one (detached, or by a service with none) has nowhere to write.
+IoResult WriteStandardHandle(DWORD which, const char* bytes, std::uint16_t length) {
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
+    return HostWrite(static_cast<std::int32_t>(HandleToLong(handle)),
+                     reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
 }  // namespace
 
-void HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
-    WriteAll(STD_OUTPUT_HANDLE, bytes, length);
+IoResult HostWriteStandardOutput(const char* bytes, std::uint16_t length) {
+    return WriteStandardHandle(STD_OUTPUT_HANDLE, bytes, length);
 }
 
-void HostWriteErrorLine(const char* text, std::uint16_t length) {
-    char line[512];
-    DWORD used = 0;
-    while (used < length && used < sizeof line - 2) {
-        line[used] = text[used];
-        ++used;
-    }
-    line[used++] = '\r';
-    line[used++] = '\n';
-    WriteAll(STD_ERROR_HANDLE, line, used);
+IoResult HostWriteStandardError(const char* bytes, std::uint16_t length) {
+    return WriteStandardHandle(STD_ERROR_HANDLE, bytes, length);
 }
 
 void HostExit(std::uint8_t status) {
