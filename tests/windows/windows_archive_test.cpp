@@ -16,14 +16,6 @@ using support::TempDir;
 
 constexpr char kFakeTime[] = "2024-02-29 12:00:00";
 
-// The folder as wine's drive Z shows it.
-std::string WindowsPath(std::string path) {
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return "Z:" + path;
-}
-
 struct UnpackedArchive {
     TempDir dir;
     std::string board = dir.file("Board Folder");
@@ -36,7 +28,7 @@ struct UnpackedArchive {
         TempDir elsewhere;
         support::ProgramRunOptions options;
         options.argv = wine_tests::WineCommand(
-            {"cmd", "/c", WindowsPath(board + "/CORVATH1.CMD"), "node1"}, fake_time);
+            {"cmd", "/c", wine_tests::WindowsPath(board + "/CORVATH1.CMD"), "node1"}, fake_time);
         options.working_directory = elsewhere.path;
         options.timeout_ms = 30000;
         return support::RunProgram(options);

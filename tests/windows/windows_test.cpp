@@ -1,6 +1,7 @@
 // corvath1.exe under wine without a terminal, beside the Linux build of the same core: the
 // bulletins, the failures, files held by another program or by runs at the same moment,
-// device names as the base name, the unattended notice and the command line.
+// device names as the base name, colons in the path, the unattended notice and the command
+// line.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -270,6 +271,60 @@ TEST_P(ExeDeviceName, WritesNoFileAndEndsWithItsStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ExeDeviceName, testing::ValuesIn(kDeviceCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct ColonCase {
+    const char* name;
+    std::string directory;  // the configuration's first line; "@" stands for the test's folder
+    std::string base_name;
+    std::string made;  // a folder made beforehand, spelled the Linux way
+    bool written;      // false: refused as an invalid name, with status 3
+};
+
+// A colon of a drive letter, at the start or after the long or device form's prefix, is part
+// of the folder; any other would name a stream of a file on NTFS ("A:B" the stream "B.ANS" of
+// a file "A"), so the run ends at the first create and nothing is written.
+const ColonCase kColonCases[] = {
+    {"DriveFolder", "@\\b", "TODAY", "b", true},
+    {"DriveRelativeFolder", "Z:b", "TODAY", "b", true},
+    {"LongFormFolder", "\\\\?\\@\\b", "TODAY", "b", true},
+    {"DeviceFormFolder", "\\\\.\\@\\b", "TODAY", "b", true},
+    {"InTheBaseName", "b", "A:B", "b", false},
+    {"BaseNameEndingInOne", "b", "B:", "b", false},
+    {"InAFolderName", "b\\x:y", "TODAY", "b/x:y", false},
+    {"InTheBaseNameAfterADrive", "@\\b", "A:B", "b", false},
+    {"InTheBaseNameAfterTheLongForm", "\\\\?\\@\\b", "A:B", "b", false},
+    {"DriveLetterInsideThePath", "b\\c:", "TODAY", "b/c:", false},
+};
+
+void PrintTo(const ColonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExeColonInThePath : public testing::TestWithParam<ColonCase> {};
+
+TEST_P(ExeColonInThePath, IsADrivePrefixOrNothingIsWritten) {
+    const ColonCase& c = GetParam();
+    TempDir dir;
+    std::filesystem::create_directories(dir.file(c.made));
+    const std::string directory =
+        std::regex_replace(c.directory, std::regex("@"), wine_tests::WindowsPath(dir.path));
+    WriteFile(dir.file("CORVATH1.CFG"), directory + "\r\n" + c.base_name + "\r\nfooter\r\n");
+    const auto before = Contents(dir.path);
+    const auto run = RunExe(dir.path);
+    EXPECT_EQ(run.standard_error, "");
+    if (c.written) {
+        EXPECT_EQ(run.exit_status, 0) << run.standard_output;
+        EXPECT_TRUE(FileExists(dir.file(c.made + "/TODAY.ANS")));
+        EXPECT_TRUE(FileExists(dir.file(c.made + "/TODAY.ASC")));
+    } else {
+        EXPECT_EQ(run.exit_status, 3);
+        EXPECT_EQ(run.standard_output, render::FailureMessage(3, kSiteAnsiCreate));
+        EXPECT_EQ(Contents(dir.path), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExeColonInThePath, testing::ValuesIn(kColonCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 constexpr char kUnattendedNotice[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD";

@@ -34,6 +34,14 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
     return command;
 }
 
+std::string WindowsPath(const std::string& linux_path) {
+    std::string path = "Z:" + linux_path;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return path;
+}
+
 support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
                                       const std::vector<std::string>& arguments,
                                       const std::string& fake_time) {

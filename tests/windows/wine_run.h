@@ -18,6 +18,9 @@ std::vector<std::string> ExeCommand(const std::vector<std::string>& arguments,
 std::vector<std::string> WineCommand(const std::vector<std::string>& windows_command,
                                      const std::string& fake_time = "");
 
+// A Linux path as wine's drive Z shows it.
+std::string WindowsPath(const std::string& linux_path);
+
 // Without a terminal, standard input /dev/null, output and error captured.
 support::ProgramRun RunWindowsProgram(const std::string& program, const std::string& directory,
                                       const std::vector<std::string>& arguments,

@@ -44,6 +44,28 @@ bool IsUncPath(const wchar_t* path) {
     return path[0] == L'\\' && path[1] == L'\\' && path[2] != L'.' && path[2] != L'?';
 }
 
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+bool IsLetter(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// A colon belongs to a drive letter only at the start ("C:\BBS", and "C:BBS" in the current
+// folder of drive C) or right after the prefix of the long or device form ("\\?\C:\BBS",
+// "\\.\C:\BBS"). Any other names a stream of a file on NTFS: "A:B.ANS" is the stream "B.ANS"
+// of a file "A", which no board reads.
+bool HasColonOutsideDrive(const wchar_t* path) {
+    const bool long_form = IsSeparator(path[0]) && IsSeparator(path[1]) &&
+                           (path[2] == L'?' || path[2] == L'.') && IsSeparator(path[3]);
+    const std::size_t drive_colon = long_form ? 5 : 1;
+    for (std::size_t i = 0; path[i] != L'\0'; ++i) {
+        if (path[i] == L':' && !(i == drive_colon && IsLetter(path[i - 1]))) return true;
+    }
+    return false;
+}
+
 // The name a file is opened by, or the system error that stands for a path with none. The
 // bytes are read in the code page the system's own byte-string functions use, so a name
 // means what it always meant. The full path is the "\\?\" form of what the system makes of
@@ -62,6 +84,7 @@ DWORD MakeSystemPath(const char* path, std::uint16_t length, SystemPath& out) {
     if (characters <= 0) return ERROR_INVALID_NAME;
     out.given[characters] = L'\0';
     out.name = out.given;
+    if (HasColonOutsideDrive(out.given)) return ERROR_INVALID_NAME;
 
     wchar_t* const full = out.full + kPrefixRoom;
     const DWORD full_length =
