@@ -8,6 +8,17 @@ constexpr char kSanitizerOptions[] = "ASAN_OPTIONS=verify_asan_link_order=0";
 
 }  // namespace
 
+std::vector<std::string> FakeClockEnvironment(const std::string& fake_time) {
+    std::vector<std::string> environment = {"LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1"};
+    if (fake_time.starts_with('@')) {
+        environment.push_back("FAKETIME_FMT=%s");
+        environment.push_back("FAKETIME=" + fake_time);
+    } else {
+        environment.push_back("FAKETIME=@" + fake_time);
+    }
+    return environment;
+}
+
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
                              const std::string& fake_time) {
     ProgramRunOptions options;
@@ -16,7 +27,8 @@ ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& direc
     options.extra_environment = {kSanitizerOptions};
     if (!fake_time.empty()) {
         options.extra_environment.push_back("TZ=UTC");
-        options.prefix = {"faketime", fake_time};
+        for (const auto& assignment : FakeClockEnvironment(fake_time))
+            options.extra_environment.push_back(assignment);
     }
     return options;
 }

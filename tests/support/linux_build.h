@@ -2,11 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/terminal.h"
 
 namespace support {
+
+// The environment that fakes the clock of a program and of whatever it starts, from
+// `fake_time` on: "2024-02-29 12:00:00" in the zone the program reads, or "@" and seconds
+// since 1970. It preloads libfaketime itself: the faketime command names two files in
+// /dev/shm after its process number, a killed one leaves them behind, and a later faketime
+// given that number again ends at once with status 1, running nothing.
+std::vector<std::string> FakeClockEnvironment(const std::string& fake_time);
 
 // `binary` in `directory`, without a terminal. With `fake_time` ("2024-02-29 12:00:00") the
 // clock is faked and read in UTC; the real clock is read in the tests' own zone, as

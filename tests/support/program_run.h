@@ -34,7 +34,7 @@ struct ProgramRunOptions {
     bool new_session = true;                     // setsid(): no controlling terminal
     long file_size_limit = -1;                   // RLIMIT_FSIZE in bytes when >= 0
     int timeout_ms = 20000;  // the child (and its process group with new_session) is killed
-    std::vector<std::string> prefix;  // prepended to argv, e.g. {"faketime", "2024-02-29 12:00:00"}
+    std::vector<std::string> prefix;  // prepended to argv, e.g. {"strace", "-o", "trace.txt"}
 };
 
 // Standard input is /dev/null. Throws std::runtime_error if the program cannot be executed.

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/linux_build.h"
 #include "support/program_run.h"
 #include "support/terminal.h"
 
@@ -478,6 +479,30 @@ TEST(RunProgram, UnstartableProgramIsAnError) {
     bad_directory.argv = {"/bin/true"};
     bad_directory.working_directory = "/nonexistent/support-dir";
     EXPECT_THROW(RunInTerminal(bad_directory), std::runtime_error);
+}
+
+// A faketime command that was killed leaves /dev/shm/faketime_shm_PID and
+// sem.faketime_sem_PID behind, and a later one given that process number ends with status 1
+// before it runs anything. The faked clock must not depend on such files: here, in a process
+// namespace of its own, a private /dev/shm holds a pair for every number the run can get.
+TEST(FakeClock, ReachesTheProgramWhereKilledFaketimeCommandsLeftTheirFiles) {
+    ProgramRunOptions options;
+    options.argv = {"unshare", "--mount", "--pid", "--fork", "sh", "-c",
+                    "mount -t tmpfs tmpfs /dev/shm || exit 99; n=1; while [ $n -le 500 ]; do "
+                    ": >/dev/shm/faketime_shm_$n; : >/dev/shm/sem.faketime_sem_$n; n=$((n+1)); "
+                    "done; exec \"$@\"",
+                    "sh", "env"};
+    for (const auto& assignment : FakeClockEnvironment("2024-02-29 12:00:00")) {
+        options.argv.push_back(assignment);
+    }
+    options.argv.insert(options.argv.end(), {"date", "+%F %H"});
+    options.extra_environment = {"TZ=UTC"};
+    const auto run = RunProgram(options);
+    if (run.exit_status == 99 || run.standard_error.starts_with("unshare:")) {
+        GTEST_SKIP() << "no namespaces of its own here: " << run.standard_error;
+    }
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    EXPECT_EQ(run.standard_output, "2024-02-29 12\n");
 }
 
 TEST(TempDir, HoldsBinaryFilesAndIsRemovedWithItsContents) {
