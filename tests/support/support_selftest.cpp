@@ -164,6 +164,20 @@ TEST(TerminalRun, TypedLineIsEchoedAndDeliveredInCookedMode) {
     EXPECT_EQ(run.screen.cursor_column, 1);
 }
 
+// A key tied to a text waits for it however late it shows; one that is not, does not.
+TEST(TerminalRun, KeyAfterATextIsTypedOnceTheTextShows) {
+    const TerminalRun run = RunShellInTerminal(
+        "stty -echo; sleep 0.6; echo ready; read line; echo \"got:$line\"; exit 4",
+        {{100, "x"}, {200, "hello\r", "ready"}});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 4);
+    ASSERT_GE(run.first_output_ms, 500) << "the text shows only after the wait";
+    ASSERT_EQ(run.typed_ms.size(), 2u);
+    EXPECT_LT(run.typed_ms[0], run.first_output_ms);
+    EXPECT_GE(run.typed_ms[1], run.first_output_ms + 200);
+    EXPECT_EQ(TrimRight(run.screen.row_text(2)), "got:xhello");
+}
+
 TEST(TerminalRun, ChunksCarryArrivalTimesAndOutputBeforeExitIsKept) {
     const TerminalRun paced = RunShellInTerminal("printf first; sleep 0.5; printf second");
     ASSERT_TRUE(paced.exited);

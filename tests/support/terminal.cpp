@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "support/spawn.h"
 
@@ -194,6 +196,13 @@ class OutputCollector {
     const detail::Stopwatch& clock_;
 };
 
+bool ScreenShows(const Screen& screen, const std::string& text) {
+    for (int row = 1; row <= kScreenRows; ++row) {
+        if (screen.row_text(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // After the child is gone, bytes may still be on their way through the pty's buffers; read
 // until the line has been quiet for a while, bounded in case a leftover process keeps writing.
 void DrainAfterExit(int master, OutputCollector& collector) {
@@ -236,10 +245,6 @@ std::string Screen::row_text(int row) const {
 TerminalRun RunInTerminal(const TerminalRunOptions& options) {
     const detail::ExecPlan plan = detail::MakeExecPlan(options.argv, options.working_directory,
                                                        {"TERM=xterm"}, options.extra_environment);
-    std::vector<Keystroke> keys = options.keys;
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Keystroke& a, const Keystroke& b) { return a.at_ms < b.at_ms; });
-
     PtyPair pty;
     OpenPty(pty);
     TerminalRun run;
@@ -252,7 +257,13 @@ TerminalRun RunInTerminal(const TerminalRunOptions& options) {
     const pid_t pid = detail::Spawn(plan, &SetUpPtyChild, &child_fds);
     detail::ChildWatcher watcher(pid);
 
-    std::size_t next_key = 0;
+    const std::vector<Keystroke>& keys = options.keys;
+    run.typed_ms.assign(keys.size(), -1);
+    // When each key's at_ms starts counting: at the start, or once its text has shown.
+    std::vector<int> counted_from(keys.size(), 0);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].after_text.empty()) counted_from[i] = -1;
+    }
     bool master_open = true;
     while (!watcher.TryReap()) {
         const int now = clock.elapsed_ms();
@@ -261,11 +272,30 @@ TerminalRun RunInTerminal(const TerminalRunOptions& options) {
             run.timed_out = true;
             break;
         }
-        while (next_key < keys.size() && keys[next_key].at_ms <= now) {
-            to_child += keys[next_key++].bytes;
-        }
         int target = options.timeout_ms;
-        if (next_key < keys.size()) target = std::min(target, keys[next_key].at_ms);
+        std::vector<std::pair<int, std::size_t>> due_now;  // due time, key
+        std::optional<Screen> screen;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (run.typed_ms[i] >= 0) continue;
+            if (counted_from[i] < 0) {
+                if (!screen) screen = decoder.Snapshot();
+                if (!ScreenShows(*screen, keys[i].after_text)) continue;
+                counted_from[i] = now;
+            }
+            const int due = counted_from[i] + keys[i].at_ms;
+            if (due <= now) {
+                due_now.emplace_back(due, i);
+            } else {
+                target = std::min(target, due);
+            }
+        }
+        // Keys that fell due together go in the order of their times.
+        std::stable_sort(due_now.begin(), due_now.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [due, i] : due_now) {
+            to_child += keys[i].bytes;
+            run.typed_ms[i] = now;
+        }
         const int wait = detail::TimeoutUntil(clock, target, watcher.poll_cap_ms());
 
         pollfd entries[2] = {{master_open ? pty.master : -1, POLLIN, 0},

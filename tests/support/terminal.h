@@ -31,6 +31,9 @@ struct Screen {
 struct Keystroke {
     int at_ms;          // time since start at which the bytes are typed
     std::string bytes;  // "\x03" is Ctrl-C: the tty driver turns it into SIGINT
+    // When given, at_ms counts from the moment this text first shows on the screen: a program
+    // that is slow to start (wine under load) still gets the key at the same point of its run.
+    std::string after_text = {};
 };
 
 struct TerminalRunOptions {
@@ -57,6 +60,7 @@ struct TerminalRun {
     bool echo_on_after = false;       // ECHO and ICANON both set on the pty after the child ended
     int first_output_ms = -1;         // -1 if no output
     int last_output_ms = -1;
+    std::vector<int> typed_ms;  // when each key was typed, in the order given; -1 never
 };
 
 // The terminal's palette index for a PC text colour (0 to 15) as the program sends it: the PC

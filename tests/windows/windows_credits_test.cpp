@@ -16,7 +16,10 @@ TEST(ExeCreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndTypedKeysDoNotShow
     support::TempDir dir;
     WriteConfiguration(dir);
     auto options = wine_tests::ExeOnTerminal(dir.path);
-    options.keys = {{2000, "hello\r"}, {5000, "q"}, {7000, "zap "}};
+    // Typed during the credits, however long wine took to start.
+    options.keys = {{2000, "hello\r", "Corvathjester"},
+                    {5000, "q", "Corvathjester"},
+                    {7000, "zap ", "Corvathjester"}};
     const auto start = std::chrono::steady_clock::now();
     const auto run = support::RunInTerminal(options);
     const auto elapsed_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -27,9 +30,10 @@ TEST(ExeCreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndTypedKeysDoNotShow
     // Any key that showed would be a cell of its own on this otherwise exact picture.
     ExpectFinalCreditsScreen(run.screen);
     EXPECT_TRUE(run.echo_on_after);
-    // The waits set the pace: 10.75 s from the first drawing to the end.
+    // The waits set the pace: 10.75 s from the first drawing to the end, however long wine
+    // took to start; a wait of the notice's three seconds after them would show.
     EXPECT_GE(elapsed_ms - run.first_output_ms, 10750);
-    EXPECT_LE(elapsed_ms, 13500);
+    EXPECT_LE(elapsed_ms - run.first_output_ms, 12500);
     ExpectCompleteBulletins(dir);
 }
 

@@ -43,8 +43,9 @@ TEST(ExeOnTerminal, NoticeShowsInLightRedForThreeSecondsAndWritesNothing) {
     ExpectScreen(run.screen, kNotice);
     EXPECT_EQ(run.screen.cursor_column, 47);
     EXPECT_EQ(run.screen.cursor_row, 13);
+    // Measured from the first drawing: wine may take seconds to start on a loaded machine.
     EXPECT_GE(elapsed_ms - run.first_output_ms, 2950) << "the notice must stay three seconds";
-    EXPECT_LE(elapsed_ms, 6000);
+    EXPECT_LE(elapsed_ms - run.first_output_ms, 4500);
     EXPECT_TRUE(run.echo_on_after);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("b")));
 }
@@ -66,11 +67,12 @@ TEST(ExeOnTerminal, FailureMessageEndsItsLineAndNothingElseIsDrawn) {
     EXPECT_EQ(run.screen.cursor_row, 2);
 }
 
-// A Ctrl-C never shortens a wait: "^C" follows once the notice's three seconds are over.
+// A Ctrl-C never shortens a wait: "^C" follows once the notice's three seconds are over. The
+// key comes a second after the notice shows, however long wine took to start.
 TEST(ExeOnTerminal, CtrlCDuringTheNoticeEndsTheRunWithStatus255AfterTheWait) {
     support::TempDir dir;
     auto options = ExeOnTerminal(dir.path);
-    options.keys = {{1000, "\x03"}};
+    options.keys = {{1000, "\x03", "MISSING OR BAD"}};
     const auto [run, elapsed_ms] = RunTimed(options);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 255);
@@ -89,11 +91,12 @@ TEST(ExeOnTerminal, CtrlCDuringTheCreditsEndsThemAtTheNextWrite) {
     support::TempDir dir;
     WriteConfiguration(dir);
     auto options = ExeOnTerminal(dir.path);
-    options.keys = {{1000, "\x03"}};
+    options.keys = {{1000, "\x03", "Corvathjester"}};
     const auto [run, elapsed_ms] = RunTimed(options);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 255);
-    EXPECT_LT(elapsed_ms, 3000) << "the run must end at the next write";
+    ASSERT_GE(run.typed_ms.at(0), 0) << "the credits never showed";
+    EXPECT_LT(elapsed_ms - run.typed_ms[0], 2000) << "the run must end at the next write";
     ASSERT_EQ(run.screen.cursor_column, 1) << "a line break follows the ^C";
     // A text drawn up to column 79 leaves the cursor in column 80, and the "C" wraps.
     const std::string drawn = support::TextAboveCursor(run.screen);
