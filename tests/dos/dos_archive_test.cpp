@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dosbox_session.h"
+#include "support/readme_blocks.h"
 #include "support/release_archive.h"
 
 namespace {

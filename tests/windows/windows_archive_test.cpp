@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/readme_blocks.h"
 #include "support/release_archive.h"
 #include "wine_run.h"
 
