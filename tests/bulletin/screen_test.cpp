@@ -156,7 +156,8 @@ TEST(Screens, FortyEightFooterCharactersFitOnTheLastRow) {
         const support::Screen ansi = Decode(render::Ansi(kItem, render::Footer(footer)));
         const bool fits = length <= 48;
         EXPECT_EQ(ansi.row_text(1).find(title) != std::string::npos, fits);
-        EXPECT_EQ(ansi.row_text(24) == std::string(31, ' ') + footer + " ", fits) << ansi.row_text(24);
+        EXPECT_EQ(ansi.row_text(24) == std::string(31, ' ') + footer + " ", fits)
+            << ansi.row_text(24);
     }
 }
 

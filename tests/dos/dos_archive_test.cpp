@@ -49,18 +49,22 @@ TEST(DosArchive, TheReadmesNightlyLinesKeepTheFailureInTheLog) {
     support::UnpackReleaseArchive(CORVATH_SOURCE_DIR "/packaging/dos/build-zip.sh",
                                   DOS_PROGRAMS_DIR "/CORVATH1.EXE", dos.file("BOARD"));
     std::filesystem::copy_file(dos.file("BOARD/SAMPLE.CFG"), dos.file("BOARD/CORVATH1.CFG"));
-    const std::string readme_txt = support::ReadFile(CORVATH_SOURCE_DIR "/packaging/dos/README.TXT");
+    const std::string readme_txt =
+        support::ReadFile(CORVATH_SOURCE_DIR "/packaging/dos/README.TXT");
     std::vector<std::string> night;
     for (const auto& line : support::ReadmeBlock(CORVATH_SOURCE_DIR "/README.md", "## Every night",
                                                  "### MS-DOS: a batch file")) {
-        EXPECT_NE(readme_txt.find("     " + line + "\n"), std::string::npos) << "README.TXT lacks " << line;
+        EXPECT_NE(readme_txt.find("     " + line + "\n"), std::string::npos)
+            << "README.TXT lacks " << line;
         night.push_back(line == "CD \\BBS" ? "CD \\BOARD" : line);
     }
     dos.Run(Then(Then(night, {"CD \\"}), DosSession::RecordExitStatus("NITE")));
     EXPECT_EQ(dos.ExitStatus("NITE"), 3);
     ASSERT_TRUE(support::FileExists(dos.file("BOARD/CORVATH1.LOG")));
     const std::string log = support::ReadFile(dos.file("BOARD/CORVATH1.LOG"));
-    EXPECT_TRUE(std::regex_match(log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n"))) << log;
+    EXPECT_TRUE(
+        std::regex_match(log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n")))
+        << log;
 }
 
 }  // namespace

@@ -48,11 +48,13 @@ std::string ForBoard(const std::string& text, const std::string& board) {
 struct Board {
     TempDir dir;
     Board(bool configured, bool bulletin_folder) {
-        if (configured) support::WriteFile(dir.file("CORVATH1.CFG"), "display\r\nTODAY\r\n" + kFooter + "\r\n");
+        if (configured)
+            support::WriteFile(dir.file("CORVATH1.CFG"), "display\r\nTODAY\r\n" + kFooter + "\r\n");
         if (bulletin_folder) std::filesystem::create_directory(dir.file("display"));
     }
     std::string Log() const {
-        return FileExists(dir.file("corvath1.log")) ? ReadFile(dir.file("corvath1.log")) : "(no log)";
+        return FileExists(dir.file("corvath1.log")) ? ReadFile(dir.file("corvath1.log"))
+                                                    : "(no log)";
     }
     bool HasBulletins() const {
         return FileExists(dir.file("display/TODAY.ANS")) &&
@@ -88,7 +90,8 @@ std::vector<std::string> EnigmaEvent() {
             arguments.push_back((*it)[1]);
         }
     }
-    if (command.size() != 1 || arguments.empty()) throw std::runtime_error("no ENiGMA event in the README");
+    if (command.size() != 1 || arguments.empty())
+        throw std::runtime_error("no ENiGMA event in the README");
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
@@ -136,7 +139,8 @@ std::pair<int, int> PictureSize(const std::string& png) {
     if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
     const auto number = [&](std::size_t at) {
         int value = 0;
-        for (std::size_t i = at; i < at + 4; ++i) value = value * 256 + static_cast<unsigned char>(png[i]);
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(png[i]);
         return value;
     };
     return {number(16), number(20)};
@@ -163,7 +167,9 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
     } lines[] = {{"### Linux: cron", false}, {"### A picture for the board's web page", true}};
     for (const auto& line : lines) {
         for (const Night& night : kNights) {
-            if (!night.configured) continue;  // the board event's table covers that
+            // Without a configuration the run ends with 0 and ansilove goes on to draw
+            // whatever TODAY.ANS the folder holds: nothing that the program says.
+            if (line.picture && !night.configured) continue;
             SCOPED_TRACE(std::string(line.heading) + ", " + night.name);
             Board board(night.configured, night.bulletin_folder);
             std::filesystem::create_directory(board.dir.file("www"));
@@ -176,9 +182,9 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
             EXPECT_EQ(run.exit_status, night.status) << run.standard_error;
             EXPECT_EQ(run.standard_output + run.standard_error, "") << "cron would mail it";
             EXPECT_TRUE(std::regex_match(board.Log(), std::regex(night.log))) << board.Log();
-            EXPECT_EQ(board.HasBulletins(), night.status == 0);
+            EXPECT_EQ(board.HasBulletins(), night.status == 0 && night.configured);
             const bool picture = FileExists(board.dir.file("www/today.png"));
-            EXPECT_EQ(picture, line.picture && night.status == 0);
+            EXPECT_EQ(picture, line.picture && board.HasBulletins());
             if (picture) {
                 EXPECT_EQ(PictureSize(ReadFile(board.dir.file("www/today.png"))),
                           std::make_pair(640, 384))
@@ -193,12 +199,14 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
 // code page 437 lacks stops it and leaves the file as it was.
 TEST(NightlyRecipes, IconvTurnsAFooterTypedInUtf8IntoCodePage437) {
     std::string convert;
-    for (const auto& line : support::ReadmeBlock(kReadme, "## The footer")) convert += Trimmed(line) + "\n";
+    for (const auto& line : support::ReadmeBlock(kReadme, "## The footer"))
+        convert += Trimmed(line) + "\n";
     const struct {
         const char* typed;
         const char* cp437;  // nullptr: not converted
     } footers[] = {
-        {"Caf\xC3\xA9 open, \xC2\xBD price on Z\xC3\xBCrich calls", "Caf\x82 open, \xAB price on Z\x81rich calls"},
+        {"Caf\xC3\xA9 open, \xC2\xBD price on Z\xC3\xBCrich calls",
+         "Caf\x82 open, \xAB price on Z\x81rich calls"},
         {"Calls cost 1 \xE2\x82\xAC", nullptr},
     };
     for (const auto& footer : footers) {

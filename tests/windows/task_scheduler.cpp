@@ -15,8 +15,8 @@ int wmain(int argc, wchar_t** argv) {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        if (!CreateProcessW(nullptr, argv[i + 1], nullptr, nullptr, TRUE, 0, nullptr,
-                            system_folder, &startup, &process)) {
+        if (!CreateProcessW(nullptr, argv[i + 1], nullptr, nullptr, TRUE, 0, nullptr, system_folder,
+                            &startup, &process)) {
             return 1;
         }
         WaitForSingleObject(process.hProcess, INFINITE);

@@ -140,7 +140,8 @@ TEST(WindowsArchive, TheReadmesTaskSchedulerLineRunsInTheBoardsFolderAndKeepsThe
             EXPECT_TRUE(FileExists(archive.board + "/DISPLAY/TODAY.ANS"));
             EXPECT_TRUE(FileExists(archive.board + "/DISPLAY/TODAY.ASC"));
         } else {
-            EXPECT_TRUE(std::regex_match(log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n")))
+            EXPECT_TRUE(std::regex_match(
+                log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n")))
                 << log;
         }
     }
