@@ -116,7 +116,7 @@ TEST(WindowsArchive, TheReadmesTaskSchedulerLineRunsInTheBoardsFolderAndKeepsThe
         TempDir prompt;
         std::filesystem::copy_file(TASK_SCHEDULER_EXE, prompt.file("schtasks.exe"));
         std::string typed = lines;
-        typed.replace(typed.find(folder), folder.size(), WindowsPath(archive.board));
+        typed.replace(typed.find(folder), folder.size(), wine_tests::WindowsPath(archive.board));
         support::WriteFile(prompt.file("TYPED.CMD"), "@echo off\r\n" + typed);
         support::ProgramRunOptions options;
         options.argv = wine_tests::WineCommand({"cmd", "/c", "TYPED.CMD"}, kFakeTime);
