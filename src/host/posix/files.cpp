@@ -171,9 +171,7 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 }
 
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
-    const int error = WriteAll(handle, bytes, length);
-    if (error == 0) return kIoSuccess;
-    return error < 0 ? kDiskFull : ErrorCodeOf(error);
+    return WriteAllOutcome(handle, bytes, length);
 }
 
 IoResult HostClose(std::int32_t handle) {

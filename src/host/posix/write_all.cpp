@@ -4,6 +4,9 @@
 
 #include <cerrno>
 
+#include "core/status_codes.h"
+#include "host/posix/error_numbers.h"
+
 int WriteAll(int fd, const void* bytes, std::size_t length) {
     const char* next = static_cast<const char*>(bytes);
     std::size_t written = 0;
@@ -18,4 +21,10 @@ int WriteAll(int fd, const void* bytes, std::size_t length) {
         }
     }
     return 0;
+}
+
+IoResult WriteAllOutcome(int fd, const void* bytes, std::size_t length) {
+    const int error = WriteAll(fd, bytes, length);
+    if (error == 0) return kIoSuccess;
+    return error < 0 ? kDiskFull : ErrorCodeOf(error);
 }
