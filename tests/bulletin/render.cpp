@@ -4,8 +4,6 @@
 
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
-#include "core/check_io.h"
-#include "core/check_sites.h"
 
 namespace render {
 
@@ -60,12 +58,6 @@ std::string Ansi(const DailyItem& item, const FooterTextValue& footer) {
 }
 std::string Plain(const DailyItem& item, const FooterTextValue& footer) {
     return Join(PlainStatements(item, footer));
-}
-
-std::string FailureMessage(int code, CheckSite site) {
-    char message[kFailureMessageLength];
-    FormatFailureMessage(static_cast<IoResult>(code), site, message);
-    return std::string(message, kFailureMessageLength);
 }
 
 DailyItem ItemFor(int month, int day) {

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "bulletin/render.h"
+#include "support/failure_message.h"
 #include "wine_run.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST(ExeFileHeldLonger, EndsTheRunWithStatus5AfterTwoSeconds) {
     const auto run = RunExe(dir.path, {}, kSharingDay);
     ASSERT_EQ(holder.get().exit_status, 0) << "the file was not held";
     EXPECT_EQ(run.exit_status, 5);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(5, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(5, kSiteAnsiCreate));
     EXPECT_GE(run.elapsed_ms, 1800) << "the run gave up without waiting";
     EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")), "yesterday");
     EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")), "yesterday");
@@ -264,7 +265,7 @@ TEST_P(ExeDeviceName, WritesNoFileAndEndsWithItsStatus) {
     const auto run = RunExe(dir.path);
     EXPECT_EQ(run.exit_status, c.status);
     EXPECT_EQ(run.standard_output,
-              c.status == 0 ? "" : render::FailureMessage(c.status, kSiteAnsiCreate));
+              c.status == 0 ? "" : support::FailureMessage(c.status, kSiteAnsiCreate));
     EXPECT_EQ(run.standard_error, "");
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("b")));
 }
