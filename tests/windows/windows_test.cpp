@@ -10,6 +10,7 @@
 
 #include "bulletin/render.h"
 #include "support/failure_message.h"
+#include "support/linux_build.h"
 #include "wine_run.h"
 
 namespace {
@@ -19,7 +20,7 @@ using support::ReadFile;
 using support::TempDir;
 using support::WriteFile;
 using wine_tests::RunExe;
-using wine_tests::RunLinuxBuild;
+using support::RunLinuxBuild;
 using wine_tests::RunWindowsProgram;
 
 // The program's own view of a directory: every entry below it, with its content.
@@ -93,7 +94,7 @@ TEST_P(ExeBulletins, AreByteForByteTheLinuxBuilds) {
     const BulletinCase& c = GetParam();
     SideBySide dirs;
     dirs.Prepare(c.configuration, c.directories);
-    const auto linux_run = RunLinuxBuild(dirs.linux_dir.path, {}, c.fake_time);
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, dirs.linux_dir.path, c.fake_time);
     ASSERT_EQ(linux_run.exit_status, 0) << linux_run.standard_output << linux_run.standard_error;
     const auto run = RunExe(dirs.exe_dir.path, {}, c.fake_time);
     EXPECT_EQ(run.exit_status, 0);
@@ -139,7 +140,7 @@ TEST_P(ExeFailures, EndTheRunAsOnLinux) {
     const FailureCase& c = GetParam();
     SideBySide dirs;
     dirs.Prepare(c.configuration, c.directories);
-    const auto linux_run = RunLinuxBuild(dirs.linux_dir.path);
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, dirs.linux_dir.path);
     ASSERT_EQ(linux_run.exit_status, c.status);
     const auto run = RunExe(dirs.exe_dir.path);
     EXPECT_EQ(run.exit_status, c.status);
@@ -308,16 +309,12 @@ TEST(ExeUnattended, CompleteRunDrawsNothingAndEndsAtOnce) {
               render::Ansi(render::ItemFor(7, 4), render::Footer("Open all night")));
 }
 
-std::string WithCrLf(const std::string& text) {
-    return std::regex_replace(text, std::regex("\n"), "\r\n");
-}
-
 // --help, /? and --version answer on standard output and touch no file, even with a
 // configuration that would write a bulletin.
 TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
     TempDir linux_dir;
-    const std::string help = RunLinuxBuild(linux_dir.path, {"--help"}).standard_output;
-    const std::string version = RunLinuxBuild(linux_dir.path, {"--version"}).standard_output;
+    const std::string help = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"}).standard_output;
+    const std::string version = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"}).standard_output;
     ASSERT_TRUE(help.starts_with("Usage: corvath1")) << help;
     ASSERT_EQ(version, "corvath1 " CORVATH_VERSION "\n");
     for (const auto& [argument, expected] :
@@ -328,7 +325,7 @@ TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
         const auto before = Contents(dir.path);
         const auto run = RunExe(dir.path, {argument, "ignored"});
         EXPECT_EQ(run.exit_status, 0) << argument;
-        EXPECT_EQ(run.standard_output, WithCrLf(expected)) << argument;
+        EXPECT_EQ(run.standard_output, support::WithCrLf(expected)) << argument;
         EXPECT_EQ(run.standard_error, "") << argument;
         EXPECT_EQ(Contents(dir.path), before) << argument;
     }
