@@ -62,8 +62,7 @@ std::string Plain(const DailyItem& item, const FooterTextValue& footer) {
 
 DailyItem ItemFor(int month, int day) {
     DailyItem item{};
-    const CalendarDate date = {2024, static_cast<std::uint16_t>(month),
-                               static_cast<std::uint16_t>(day), 0};
+    const CalendarDate date = {static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
     SelectDailyItem(date.month, date, item);
     return item;
 }

@@ -98,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(record.opens == 1, "not exactly one open");
     Require(record.opened_path == kConfigFileName, "an open of another name");
     if (script.open_fails) {
-        Require(!exists && !config.file.open, "a failed open that counts as present");
+        Require(!exists && config.file.handle == kNoHandle, "a failed open that counts as present");
         Require(record.reads.empty(), "a read after a failed open");
         Require(!record.exited && record.standard_output.empty(), "a failed open reported");
         return 0;
     }
-    Require(exists && config.file.open, "a successful open that counts as missing");
+    Require(exists, "a successful open that counts as missing");
     Require(config.file.handle == record.handle, "a file object without the open handle");
     for (const std::size_t start : record.reads) {
         Require(expected.first_look[start] >= 0, "a read of bytes no line needs");

@@ -99,7 +99,7 @@ TEST_F(ConfigFileTest, ReadOnlyFileOpensAndMissingFileDoesNot) {
     EXPECT_EQ(Text(Read().BulletinName), "n");
     ConfigFile config{};
     EXPECT_FALSE(ConfigExists(config, directory_.file("NOSUCH.CFG").c_str()));
-    EXPECT_FALSE(config.file.open);
+    EXPECT_EQ(config.file.handle, kNoHandle);
 }
 
 TEST_F(ConfigFileTest, DirectoryOfThatNameIsNotPresent) {
