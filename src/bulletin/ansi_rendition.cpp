@@ -78,7 +78,8 @@ struct AnsiEncoder {
     Attributes in_force = kAnythingInForce;
 
     constexpr void Append(const Piece& piece, std::uint8_t row, Statement& statement) {
-        if (piece.colour != Colour::kInForce) ChangeTo(statement, in_force, AttributesOf(piece.colour));
+        if (piece.colour != Colour::kInForce)
+            ChangeTo(statement, in_force, AttributesOf(piece.colour));
         if (AppendCommonPiece(piece, statement)) return;
         if (piece.kind == PieceKind::kSkip) {
             AppendCursorForward(statement, Width(piece.columns));

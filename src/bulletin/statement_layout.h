@@ -22,13 +22,14 @@ enum class PieceKind : std::uint8_t {
     kEndOfLine,
 };
 
-// The colour a piece is drawn in; the ANSI stream changes to it by the SGR change rule.
+// The colour a piece is drawn in, by what it is; the ANSI rendition's AttributesOf says which
+// colour each is, and the stream changes to it by the SGR change rule.
 enum class Colour : std::uint8_t {
     kInForce,   // what is in force: blank cells, and the picture with colours of its own
-    kFrame,     // blue
+    kFrame,     // the frame's bars, corners and borders
     kDarkGrey,  // the title and the credit line
-    kCaption,   // bright blue
-    kFigure,    // bright red
+    kCaption,   // "YOU MIGHT BE A" and "IF"
+    kFigure,    // the figure's foot in row 23
 };
 
 struct Piece {

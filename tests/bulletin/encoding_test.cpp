@@ -46,8 +46,10 @@ TEST(SgrChangeRule, StatesOnlyWhatChanges) {
         {"anything to bright red", kAnythingInForce, kBrightRed, "\x1B[0;1;31m"},
         {"anything to bright white on blue", kAnythingInForce, kBrightWhiteOnBlue,
          "\x1B[0;1;37;44m"},
-        {"only the clear's black background known, to white", {kSgrUnknown, kSgrBlack, true},
-         kResetAttributes, "\x1B[0;37m"},
+        {"only the clear's black background known, to white",
+         {kSgrUnknown, kSgrBlack, true},
+         kResetAttributes,
+         "\x1B[0;37m"},
     };
     for (const auto& c : cases) {
         Statement statement{};

@@ -31,7 +31,9 @@ TEST(DosArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
     support::TempDir linux_dir;
     std::filesystem::copy_file(dos.file("BOARD/SAMPLE.CFG"), linux_dir.file("CORVATH1.CFG"));
     std::filesystem::create_directory(linux_dir.file("DISPLAY"));
-    ASSERT_EQ(support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-02-29 12:00:00").exit_status, 0);
+    const auto linux_run =
+        support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-02-29 12:00:00");
+    ASSERT_EQ(linux_run.exit_status, 0);
     for (const char* name : {"DISPLAY/TODAY.ANS", "DISPLAY/TODAY.ASC"}) {
         ASSERT_TRUE(support::FileExists(dos.file(std::string("BOARD/") + name))) << name;
         EXPECT_EQ(support::ReadFile(dos.file(std::string("BOARD/") + name)),

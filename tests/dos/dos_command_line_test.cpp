@@ -46,7 +46,8 @@ TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
     dos.Run(commands);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(dos.ExitStatus("S" + std::to_string(i)), 0) << cases[i].command;
-        EXPECT_EQ(support::ReadFile(dos.file(cases[i].output)), support::WithCrLf(cases[i].expected))
+        EXPECT_EQ(support::ReadFile(dos.file(cases[i].output)),
+                  support::WithCrLf(cases[i].expected))
             << cases[i].command;
     }
     expected_listing.push_back("RUN.BAT");

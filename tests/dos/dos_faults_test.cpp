@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "bulletin/render.h"
-#include "support/failure_message.h"
 #include "dosbox_session.h"
+#include "support/failure_message.h"
 
 namespace {
 

@@ -243,7 +243,8 @@ TEST_P(WriteErrors, GiveTheirStatus) {
     const Bench bench;
     const auto run = bench.Run({Target::kAnsi, "write", 3, GetParam().name});
     EXPECT_EQ(run.exit_status, GetParam().status);
-    EXPECT_EQ(run.standard_output, support::FailureMessage(GetParam().status, SiteAnsiStatement(3)));
+    EXPECT_EQ(run.standard_output,
+              support::FailureMessage(GetParam().status, SiteAnsiStatement(3)));
     EXPECT_EQ(run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
     EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),

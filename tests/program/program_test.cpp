@@ -245,7 +245,8 @@ TEST_F(ProgramTest, FileSizeLimitLeavesAPrefixOfTheAnsiFile) {
     EXPECT_EQ(run.term_signal, 0);
     EXPECT_EQ(run.exit_status, 101);
     EXPECT_EQ(run.standard_output,
-              support::FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
+              support::FailureMessage(101,
+                                      SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), full.substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "earlier day");
 }

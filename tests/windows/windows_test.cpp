@@ -17,10 +17,10 @@ namespace {
 
 using support::FileExists;
 using support::ReadFile;
+using support::RunLinuxBuild;
 using support::TempDir;
 using support::WriteFile;
 using wine_tests::RunExe;
-using support::RunLinuxBuild;
 using wine_tests::RunWindowsProgram;
 
 // The program's own view of a directory: every entry below it, with its content.
@@ -313,8 +313,10 @@ TEST(ExeUnattended, CompleteRunDrawsNothingAndEndsAtOnce) {
 // configuration that would write a bulletin.
 TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
     TempDir linux_dir;
-    const std::string help = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"}).standard_output;
-    const std::string version = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"}).standard_output;
+    const std::string help =
+        RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"}).standard_output;
+    const std::string version =
+        RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"}).standard_output;
     ASSERT_TRUE(help.starts_with("Usage: corvath1")) << help;
     ASSERT_EQ(version, "corvath1 " CORVATH_VERSION "\n");
     for (const auto& [argument, expected] :

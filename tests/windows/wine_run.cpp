@@ -1,6 +1,5 @@
 #include "wine_run.h"
 
-
 namespace wine_tests {
 
 namespace {
