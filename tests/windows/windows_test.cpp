@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "bulletin/render.h"
+#include "corvath_version.h"
 #include "wine_run.h"
 
 namespace {
