@@ -15,7 +15,7 @@ foreach(arch arm64 armhf)
     set(CORVATH_${arch}_PACKAGE ${work}/dist/corvath1_${PROJECT_VERSION}_${arch}.deb)
     set(program ${work}/root/usr/bin/corvath1)
     add_custom_target(corvath1_${arch} ALL
-        COMMAND ${CMAKE_COMMAND} -E env JOBS=4
+        COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS JOBS=4
                 ${PROJECT_SOURCE_DIR}/packaging/deb/build-deb.sh ${arch} ${work}/build ${work}/dist
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}/root
         COMMAND dpkg-deb -x ${CORVATH_${arch}_PACKAGE} ${work}/root

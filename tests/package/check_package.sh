@@ -37,10 +37,12 @@ fresh_copy() {
     fi
 }
 # `make deb` as the README tells a sysop: at the top of a fresh copy in FOLDER, with the
-# default build and output folders. Prints the package it names.
+# default build and output folders, from a shell rather than from the make that runs the
+# tests. Prints the package it names.
 make_deb() {
     fresh_copy "$1"
-    (cd "$1" && make deb) >"$1.log" 2>&1 || { cat "$1.log"; return 1; }
+    (cd "$1" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make deb) >"$1.log" 2>&1 ||
+        { cat "$1.log"; return 1; }
     tail -n 1 "$1.log"
 }
 package=$(make_deb "$work/first") || { echo "FAIL: make deb fails in a fresh copy"; exit 1; }
