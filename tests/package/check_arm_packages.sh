@@ -9,13 +9,8 @@
 set -eu
 arm64=$1
 armhf=$2
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=tests/package/check_lib.sh
+. "$(dirname "$0")/check_lib.sh"
 
 for package in "$arm64" "$armhf"; do
     lintian "$package" >"$tmp/lintian" 2>/dev/null || true
@@ -52,5 +47,4 @@ grep -qx 'License: LGPL-2.1+' "$copyright" && grep -q 'GNU C Library' "$copyrigh
 [ -f "$tmp/arm64/usr/share/lintian/overrides/corvath1" ] &&
     fail "the arm64 package overrides lintian, with nothing to override"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the arm64 and armhf packages checked"
+finish "the arm64 and armhf packages checked"

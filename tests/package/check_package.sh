@@ -12,13 +12,8 @@ tested=$4
 # shellcheck source=packaging/lib.sh
 . "$source_dir/packaging/lib.sh"
 arch=$(dpkg --print-architecture)
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=tests/package/check_lib.sh
+. "$(dirname "$0")/check_lib.sh"
 
 # A fresh copy of the source tree in FOLDER, without its build folders: the files a clone
 # would have, as they are now, so that uncommitted changes are tested too (the files git
@@ -164,5 +159,4 @@ grep -q '^[EW]:' "$tmp/lintian" && fail "lintian reports errors or warnings"
 again=$(make_deb "$work/again") || fail "make deb fails in a second fresh copy"
 cmp "$package" "$again" || fail "a second build, in another folder, gives other bytes"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "package checked: $(basename "$package")"
+finish "package checked: $(basename "$package")"
