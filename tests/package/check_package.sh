@@ -37,7 +37,7 @@ fresh_copy() {
 make_deb() {
     fresh_copy "$1"
     (cd "$1" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make deb) >"$1.log" 2>&1 ||
-        { cat "$1.log"; return 1; }
+        { cat "$1.log" >&2; return 1; }
     tail -n 1 "$1.log"
 }
 package=$(make_deb "$work/first") || { echo "FAIL: make deb fails in a fresh copy"; exit 1; }
