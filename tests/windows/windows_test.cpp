@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "bulletin/render.h"
+#include "corvath_version.h"
 #include "support/failure_message.h"
 #include "support/linux_build.h"
 #include "wine_run.h"
