@@ -23,6 +23,14 @@ std::vector<std::string> FakeClockEnvironment(const std::string& fake_time);
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
                              const std::string& fake_time = "");
 
+// The same run with these arguments, to its end.
+ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,
+                         const std::string& fake_time = "",
+                         const std::vector<std::string>& arguments = {});
+
+// The Linux build's standard output as the DOS and Windows builds write it: every LF a CR LF.
+std::string WithCrLf(const std::string& text);
+
 // `binary` in `directory` on a pseudo-terminal, on the real clock, with time enough for the
 // credits and a notice after them.
 TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory);

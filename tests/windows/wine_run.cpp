@@ -58,14 +58,6 @@ support::ProgramRun RunExe(const std::string& directory, const std::vector<std::
     return RunWindowsProgram(WINDOWS_EXE, directory, arguments, fake_time);
 }
 
-support::ProgramRun RunLinuxBuild(const std::string& directory,
-                                  const std::vector<std::string>& arguments,
-                                  const std::string& fake_time) {
-    auto options = support::LinuxBuild(CORVATH_BINARY, directory, fake_time);
-    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-    return support::RunProgram(options);
-}
-
 support::TerminalRunOptions ExeOnTerminal(const std::string& directory) {
     support::TerminalRunOptions options;
     options.argv = ExeCommand({});
