@@ -94,19 +94,21 @@ program_kib=$(( ($(stat -c %s "$binary") + 1023) / 1024 ))
 readelf -S "$binary" | grep -q '\.symtab' && fail "/usr/bin/corvath1 is not stripped"
 [ "$("$binary" --version)" = "corvath1 $version" ] || fail "--version: $("$binary" --version)"
 
-# The installed program and the tested build write the same bulletin on the same day. The
-# clock is faked by libfaketime itself: the faketime command names files in /dev/shm after
-# its process number, and one left by a faketime that was killed stops a later one at once.
-faketime_library='/usr/$LIB/faketime/libfaketime.so.1'
-fake_day='@2024-02-29 12:00:00'
+# The installed program and the tested build write the same bulletin on the same day.
+# faketime stops at once when the pair of files in /dev/shm named after its process number
+# is there (a faketime that was killed leaves it behind); only that number could have made it.
+on_fake_day() {
+    sh -c 'rm -f /dev/shm/faketime_shm_$$ /dev/shm/sem.faketime_sem_$$; exec faketime "$@"' \
+        faketime '2024-02-29 12:00:00' "$@"
+}
 for build in installed tested; do
     mkdir -p "$tmp/$build/b"
     printf 'b\r\nTODAY\r\nCall us at 555-0100\r\n' >"$tmp/$build/CORVATH1.CFG"
 done
-(cd "$tmp/installed" && TZ=UTC LD_PRELOAD=$faketime_library FAKETIME=$fake_day \
-    setsid -w "$binary" </dev/null >out) || fail "the installed program exits with $?"
-(cd "$tmp/tested" && ASAN_OPTIONS=verify_asan_link_order=0 TZ=UTC LD_PRELOAD=$faketime_library \
-    FAKETIME=$fake_day setsid -w "$tested" </dev/null >out) || fail "the tested build fails"
+(cd "$tmp/installed" && export TZ=UTC && on_fake_day setsid -w "$binary" </dev/null >out) ||
+    fail "the installed program exits with $?"
+(cd "$tmp/tested" && export ASAN_OPTIONS=verify_asan_link_order=0 TZ=UTC &&
+    on_fake_day setsid -w "$tested" </dev/null >out) || fail "the tested build fails"
 [ -s "$tmp/installed/out" ] && fail "the installed program printed: $(cat "$tmp/installed/out")"
 for name in TODAY.ANS TODAY.ASC; do
     [ -s "$tmp/installed/b/$name" ] || fail "the installed program wrote no $name"

@@ -8,15 +8,11 @@ constexpr char kSanitizerOptions[] = "ASAN_OPTIONS=verify_asan_link_order=0";
 
 }  // namespace
 
-std::vector<std::string> FakeClockEnvironment(const std::string& fake_time) {
-    std::vector<std::string> environment = {"LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1"};
-    if (fake_time.starts_with('@')) {
-        environment.push_back("FAKETIME_FMT=%s");
-        environment.push_back("FAKETIME=" + fake_time);
-    } else {
-        environment.push_back("FAKETIME=@" + fake_time);
-    }
-    return environment;
+std::vector<std::string> FakeClock(const std::string& fake_time) {
+    // The shell's number is faketime's once it has exec'd.
+    return {"/bin/sh", "-c",
+            "rm -f /dev/shm/faketime_shm_$$ /dev/shm/sem.faketime_sem_$$; exec faketime \"$@\"",
+            "faketime", fake_time};
 }
 
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
@@ -27,8 +23,7 @@ ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& direc
     options.extra_environment = {kSanitizerOptions};
     if (!fake_time.empty()) {
         options.extra_environment.push_back("TZ=UTC");
-        for (const auto& assignment : FakeClockEnvironment(fake_time))
-            options.extra_environment.push_back(assignment);
+        options.prefix = FakeClock(fake_time);
     }
     return options;
 }

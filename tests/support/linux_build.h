@@ -9,12 +9,13 @@
 
 namespace support {
 
-// The environment that fakes the clock of a program and of whatever it starts, from
-// `fake_time` on: "2024-02-29 12:00:00" in the zone the program reads, or "@" and seconds
-// since 1970. It preloads libfaketime itself: the faketime command names two files in
-// /dev/shm after its process number, a killed one leaves them behind, and a later faketime
-// given that number again ends at once with status 1, running nothing.
-std::vector<std::string> FakeClockEnvironment(const std::string& fake_time);
+// The words before a command that run it, and whatever it starts, on a clock faked from
+// `fake_time` on ("2024-02-29 12:00:00" in the zone the program reads, or "@" and seconds
+// since 1970): faketime, once the pair of files in /dev/shm named after the process number
+// it is given is gone. faketime makes that pair and removes it when its command ends; one
+// that was killed leaves it behind, and a later faketime given the number again would end at
+// once with status 1, running nothing. Only a process of that number could have made it.
+std::vector<std::string> FakeClock(const std::string& fake_time);
 
 // `binary` in `directory`, without a terminal. With `fake_time` ("2024-02-29 12:00:00") the
 // clock is faked and read in UTC; the real clock is read in the tests' own zone, as

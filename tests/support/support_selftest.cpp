@@ -495,28 +495,26 @@ TEST(RunProgram, UnstartableProgramIsAnError) {
     EXPECT_THROW(RunInTerminal(bad_directory), std::runtime_error);
 }
 
-// A faketime command that was killed leaves /dev/shm/faketime_shm_PID and
-// sem.faketime_sem_PID behind, and a later one given that process number ends with status 1
-// before it runs anything. The faked clock must not depend on such files: here, in a process
-// namespace of its own, a private /dev/shm holds a pair for every number the run can get.
-TEST(FakeClock, ReachesTheProgramWhereKilledFaketimeCommandsLeftTheirFiles) {
+// The faked clock in a /dev/shm of its own (a mount and process namespace): a run leaves no
+// file there, and one still runs where a faketime that was killed left its pair of files for
+// every process number the run can get, as faketime alone would not.
+TEST(FakeClock, LeavesNoFilesAndRunsWhereKilledOnesLeftTheirs) {
     ProgramRunOptions options;
     options.argv = {"unshare", "--mount", "--pid", "--fork", "sh", "-c",
-                    "mount -t tmpfs tmpfs /dev/shm || exit 99; n=1; while [ $n -le 500 ]; do "
+                    "mount -t tmpfs tmpfs /dev/shm || exit 99; "
+                    "\"$@\" sh -c 'exec date \"+%F %H\"' || exit; echo left $(ls /dev/shm | wc -l); "
+                    "n=1; while [ $n -le 500 ]; do "
                     ": >/dev/shm/faketime_shm_$n; : >/dev/shm/sem.faketime_sem_$n; n=$((n+1)); "
-                    "done; exec \"$@\"",
-                    "sh", "env"};
-    for (const auto& assignment : FakeClockEnvironment("2024-02-29 12:00:00")) {
-        options.argv.push_back(assignment);
-    }
-    options.argv.insert(options.argv.end(), {"date", "+%F %H"});
+                    "done; exec \"$@\" date \"+%F %H\"",
+                    "sh"};
+    for (const auto& word : FakeClock("2024-02-29 12:00:00")) options.argv.push_back(word);
     options.extra_environment = {"TZ=UTC"};
     const auto run = RunProgram(options);
     if (run.exit_status == 99 || run.standard_error.starts_with("unshare:")) {
         GTEST_SKIP() << "no namespaces of its own here: " << run.standard_error;
     }
     EXPECT_EQ(run.exit_status, 0) << run.standard_error;
-    EXPECT_EQ(run.standard_output, "2024-02-29 12\n");
+    EXPECT_EQ(run.standard_output, "2024-02-29 12\nleft 0\n2024-02-29 12\n");
 }
 
 TEST(TempDir, HoldsBinaryFilesAndIsRemovedWithItsContents) {

@@ -28,8 +28,7 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
     if (!fake_time.empty()) {
         // A faked file clock would make wine think its prefix stale and rebuild it.
         command.push_back("NO_FAKE_STAT=1");
-        for (const auto& assignment : support::FakeClockEnvironment(fake_time))
-            command.push_back(assignment);
+        for (const auto& word : support::FakeClock(fake_time)) command.push_back(word);
     }
     command.push_back(WINE_PROGRAM);
     command.insert(command.end(), windows_command.begin(), windows_command.end());
