@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,61 +38,31 @@ IoResult Failure() {
 int open_read_errno = 0;
 constexpr int kNotARegularFile = -1;
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names differ in case only in the letters A to Z, as on DOS.
-bool SameIgnoringCase(const char* a, const char* b) {
-    for (; Lower(*a) == Lower(*b); ++a, ++b) {
-        if (*a == '\0') return true;
-    }
-    return false;
-}
-
-// Below, at or above zero as `a` sorts before, with or after `b` in byte order.
-int CompareBytes(const char* a, const char* b) {
-    for (; *a != '\0' && *a == *b; ++a, ++b) {
-    }
-    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
-}
-
-bool HasSeparator(const char* name) {
-    for (; *name != '\0'; ++name) {
-        if (*name == '/') return true;
-    }
-    return false;
-}
-
-void CopyName(char* to, const char* from) {
-    while ((*to++ = *from++) != '\0') {
-    }
-}
-
 // Files copied from DOS media often arrive in lower case. Only when no entry has the exact
 // name is a bare name matched regardless of case; of several such entries the first in
 // byte order wins, so the choice does not depend on the directory's order. The match, if
 // any, takes the name's place.
 void MatchCaseInsensitively(HostPathText& name) {
-    if (HasSeparator(name.bytes)) return;
+    if (std::strchr(name.bytes, '/') != nullptr) return;
     DIR* directory = opendir(".");
     if (directory == nullptr) return;
     // A match differs from the name in case alone, so it is just as long.
     HostPathText match;
     match.bytes[0] = '\0';
     while (const dirent* entry = readdir(directory)) {
-        if (!SameIgnoringCase(entry->d_name, name.bytes)) continue;
+        // In the C locale, which the program never leaves, case means A to Z only, as on DOS.
+        if (strcasecmp(entry->d_name, name.bytes) != 0) continue;
         // The exact name is there but would not open (a dangling link): no other stands in.
-        if (CompareBytes(entry->d_name, name.bytes) == 0) {
+        if (std::strcmp(entry->d_name, name.bytes) == 0) {
             match.bytes[0] = '\0';
             break;
         }
-        if (match.bytes[0] == '\0' || CompareBytes(entry->d_name, match.bytes) < 0) {
-            CopyName(match.bytes, entry->d_name);
+        if (match.bytes[0] == '\0' || std::strcmp(entry->d_name, match.bytes) < 0) {
+            std::strcpy(match.bytes, entry->d_name);
         }
     }
     closedir(directory);
-    if (match.bytes[0] != '\0') CopyName(name.bytes, match.bytes);
+    if (match.bytes[0] != '\0') std::strcpy(name.bytes, match.bytes);
 }
 
 // The signal mask found when the writes began, put back when they end.
@@ -133,14 +104,11 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
 
 std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
     if (open_read_errno == 0 || open_read_errno == ENOENT) return 0;
-    const char* cause = open_read_errno == kNotARegularFile ? "Not a regular file"
-                                                            : std::strerror(open_read_errno);
-    std::uint16_t length = 0;
-    while (cause[length] != '\0' && length < capacity) {
-        out[length] = cause[length];
-        ++length;
-    }
-    return length;
+    const char* cause =
+        open_read_errno == kNotARegularFile ? "Not a regular file" : std::strerror(open_read_errno);
+    const std::size_t length = strnlen(cause, capacity);
+    std::memcpy(out, cause, length);
+    return static_cast<std::uint16_t>(length);
 }
 
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
