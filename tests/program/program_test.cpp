@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 #include <string>
 
@@ -291,6 +293,36 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
     unlink(Path("mixed/TODAY.ANS").c_str());
     EXPECT_EQ(Run().exit_status, 0);
     EXPECT_FALSE(FileExists(Path("mixed/TODAY.ANS")));
+}
+
+// The rest of a long line is skipped in pieces of a page or more: a 4 MB footer line costs a
+// thousand reads, not tens of thousands. Behind qemu-user the tracer sees the emulator, which
+// passes each read on as one of its own.
+TEST_F(ProgramTest, LongLineIsReadInPiecesOfAPageOrMore) {
+    const std::string footer_line = kFooter + std::string(4 << 20, '.');
+    Configure("b", "TODAY", footer_line);
+    const std::size_t file_size = ReadFile(Path("CORVATH1.CFG")).size();
+    auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "2024-05-17 12:00:00");
+    options.prefix.insert(options.prefix.begin(), {"strace", "-f", "-qq", "-s", "0", "-e",
+                                                   "trace=openat,read", "-o", Path("trace.txt")});
+    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+    EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
+              render::Plain(render::ItemFor(5, 17), render::Footer(footer_line.substr(0, 255))));
+
+    const std::string trace = ReadFile(Path("trace.txt"));
+    std::smatch opened;
+    ASSERT_TRUE(std::regex_search(trace, opened, std::regex("CORVATH1\\.CFG\".*= (\\d+)")));
+    const std::regex call("read\\(" + opened[1].str() + ", .*, (\\d+)\\) += (\\d+)");
+    std::size_t reads = 0, bytes = 0, smallest_asked = SIZE_MAX;
+    for (auto it = std::sregex_iterator(opened[0].second, trace.cend(), call);
+         it != std::sregex_iterator(); ++it) {
+        ++reads;
+        smallest_asked = std::min<std::size_t>(smallest_asked, std::stoul((*it)[1]));
+        bytes += std::stoul((*it)[2]);
+    }
+    EXPECT_GE(smallest_asked, 4096u);
+    EXPECT_LE(reads, file_size / 4096 + 2);
+    EXPECT_EQ(bytes, file_size) << "the file is read once, whole";
 }
 
 // A failure message sent to a reader that is gone still ends the run with the error code.
