@@ -263,6 +263,68 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
+// A bulletin file that is a symbolic link is followed only when the link belongs to the user
+// the run is made as or to the owner of the folder that holds it; otherwise the run ends at
+// that create with status 5 and changes nothing. Run as root, with links and folders given
+// to nobody: a link she planted in a folder that is not hers must not carry root's writes
+// into a file of root's.
+TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give links to another user";
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kNobody = 65534;
+    const struct {
+        const char* name;
+        uid_t folder_owner, link_owner;
+        const char* linked;  // the bulletin file that is the link
+        bool followed;
+    } cases[] = {
+        {"her link to the ANSI file in root's folder", kRoot, kNobody, "TODAY.ANS", false},
+        {"her link to the plain file in root's folder", kRoot, kNobody, "TODAY.ASC", false},
+        {"her link in her folder", kNobody, kNobody, "TODAY.ANS", true},
+        {"root's link in her folder", kNobody, kRoot, "TODAY.ASC", true},
+        {"root's link in root's folder", kRoot, kRoot, "TODAY.ANS", true},
+    };
+    const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
+    const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = "links" + std::to_string(n++);
+        ASSERT_EQ(mkdir(Path(folder).c_str(), 0777), 0);
+        ASSERT_EQ(chown(Path(folder).c_str(), c.folder_owner, c.folder_owner), 0);
+        const std::string target = Path(folder + ".target");
+        WriteFile(target, "root's own file\n");
+        ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        const bool ansi_linked = std::string(c.linked) == "TODAY.ANS";
+        const std::string link = Path(folder + "/" + c.linked);
+        const std::string other = Path(folder + (ansi_linked ? "/TODAY.ASC" : "/TODAY.ANS"));
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+        Configure(folder);
+
+        const auto run = Run("2024-03-09 12:00:00");
+        if (c.followed) {
+            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.standard_output, "");
+            EXPECT_EQ(ReadFile(target), ansi_linked ? ansi : plain);
+            EXPECT_EQ(ReadFile(other), ansi_linked ? plain : ansi);
+        } else {
+            EXPECT_EQ(run.exit_status, 5);
+            EXPECT_EQ(run.standard_output,
+                      render::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
+            EXPECT_EQ(ReadFile(target), "root's own file\n");
+            // The ANSI file is complete before the plain file is created.
+            if (ansi_linked)
+                EXPECT_FALSE(FileExists(other));
+            else
+                EXPECT_EQ(ReadFile(other), ansi);
+        }
+        struct stat status {};
+        ASSERT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link itself was replaced";
+    }
+}
+
 // No file can be named with a NUL byte; cutting the name there would write elsewhere.
 TEST_F(ProgramTest, NulByteInTheNameIsNoPath) {
     WriteFile(Path("CORVATH1.CFG"), std::string("b\r\nTO\0DAY\r\nfooter\r\n", 20));

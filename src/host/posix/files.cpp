@@ -73,6 +73,95 @@ int OpenForReading(const HostPathText& path) {
     return open(path.bytes, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
+// Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
+// hanging a scheduled run; writes then block as usual.
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// What an open with O_NOFOLLOW reports when the last component is a symbolic link: ELOOP,
+// but EMLINK on FreeBSD and EFTYPE on NetBSD. Whether it was a link is asked afterwards.
+bool MayBeFinalLink(int error) {
+#ifdef EFTYPE
+    if (error == EFTYPE) return true;
+#endif
+    return error == ELOOP || error == EMLINK;
+}
+
+// A folder opened only to look up names in it, where the system has a way to say so; a folder
+// that may be searched but not read still opens then.
+#if defined(O_SEARCH)
+constexpr int kFolderAccess = O_SEARCH;
+#elif defined(O_PATH)
+constexpr int kFolderAccess = O_PATH;
+#else
+constexpr int kFolderAccess = O_RDONLY;
+#endif
+
+// The folder that holds the path's last component, which `name` is left pointing at. The path
+// is cut at its last '/'.
+int OpenHoldingFolder(HostPathText& path, const char*& name) {
+    char* const slash = std::strrchr(path.bytes, '/');
+    const char* folder = ".";
+    name = path.bytes;
+    if (slash != nullptr) {
+        folder = slash == path.bytes ? "/" : path.bytes;
+        *slash = '\0';
+        name = slash + 1;
+    }
+    return open(folder, kFolderAccess | O_DIRECTORY | O_CLOEXEC);
+}
+
+constexpr int kNotALink = -1;
+
+// The target of the link `name` in `folder` when the link may be followed: when it belongs to
+// the effective user or to the folder's owner. That is the kernel's rule for sticky
+// world-writable folders, kept here in every folder, so that a run as root writes through no
+// link that another user planted in a folder she may write to. The target is read between two
+// looks at the link, which must find the very same link: one swapped in meanwhile, or renamed
+// away and back (its change time then moves), is refused. Returns 0, kNotALink, or the errno
+// that ends the create.
+int FollowableLinkTarget(int folder, const char* name, HostPathText& target) {
+    struct stat folder_status {};
+    struct stat link_status {};
+    if (StatusOfOpenFile(folder, &folder_status) != 0 ||
+        fstatat(folder, name, &link_status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno;
+    }
+    if (!S_ISLNK(link_status.st_mode)) return kNotALink;
+    if (link_status.st_uid != geteuid() && link_status.st_uid != folder_status.st_uid)
+        return EACCES;
+    const ssize_t length = readlinkat(folder, name, target.bytes, sizeof target.bytes);
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) == sizeof target.bytes) return ENAMETOOLONG;
+    target.bytes[length] = '\0';
+    struct stat again {};
+    if (fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) != 0 ||
+        again.st_dev != link_status.st_dev || again.st_ino != link_status.st_ino ||
+        again.st_uid != link_status.st_uid || again.st_ctime != link_status.st_ctime) {
+        return EACCES;
+    }
+    return 0;
+}
+
+// Creates the file at `path`, which the open without following refused: follows its last
+// component as the system would (a relative target from the link's folder), if that is a
+// link that may be followed. Returns the descriptor, or -1 with errno set.
+int CreateThroughLink(HostPathText& path) {
+    const int refused = errno;
+    const char* name = nullptr;
+    const int folder = OpenHoldingFolder(path, name);
+    if (folder < 0) return -1;
+    HostPathText target;
+    int error = FollowableLinkTarget(folder, name, target);
+    int fd = -1;
+    if (error == 0) {
+        fd = openat(folder, target.bytes, kCreateFlags, 0666);
+        error = errno;
+    }
+    close(folder);
+    errno = error == kNotALink ? refused : error;
+    return fd;
+}
+
 }  // namespace
 
 IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
@@ -128,10 +217,8 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
     if (const int error = HostPath(path, length, host_path); error != 0) {
         return ErrorCodeOf(error);
     }
-    // Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
-    // hanging a scheduled run; writes then block as usual.
-    const int fd = open(host_path.bytes,
-                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    int fd = open(host_path.bytes, kCreateFlags | O_NOFOLLOW, 0666);
+    if (fd < 0 && MayBeFinalLink(errno)) fd = CreateThroughLink(host_path);
     if (fd < 0) return Failure();
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *handle = fd;
