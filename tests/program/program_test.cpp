@@ -272,17 +272,21 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to another user";
     constexpr uid_t kRoot = 0;
     constexpr uid_t kNobody = 65534;
+    constexpr char kRootsFile[] = "root's own file\n";
     const struct {
         const char* name;
         uid_t folder_owner, link_owner;
         const char* linked;  // the bulletin file that is the link
+        bool dangling;       // its target does not exist yet
         bool followed;
     } cases[] = {
-        {"her link to the ANSI file in root's folder", kRoot, kNobody, "TODAY.ANS", false},
-        {"her link to the plain file in root's folder", kRoot, kNobody, "TODAY.ASC", false},
-        {"her link in her folder", kNobody, kNobody, "TODAY.ANS", true},
-        {"root's link in her folder", kNobody, kRoot, "TODAY.ASC", true},
-        {"root's link in root's folder", kRoot, kRoot, "TODAY.ANS", true},
+        {"her link to the ANSI file in root's folder", kRoot, kNobody, "TODAY.ANS", false, false},
+        {"her link to the plain file in root's folder", kRoot, kNobody, "TODAY.ASC", false, false},
+        {"her dangling link in root's folder", kRoot, kNobody, "TODAY.ANS", true, false},
+        // The kernel's rule trusts a folder's owner with the links in it.
+        {"her link in her folder", kNobody, kNobody, "TODAY.ANS", false, true},
+        {"root's link in her folder", kNobody, kRoot, "TODAY.ASC", false, true},
+        {"root's dangling link in root's folder", kRoot, kRoot, "TODAY.ANS", true, true},
     };
     const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
     const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
@@ -293,12 +297,15 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
         ASSERT_EQ(mkdir(Path(folder).c_str(), 0777), 0);
         ASSERT_EQ(chown(Path(folder).c_str(), c.folder_owner, c.folder_owner), 0);
         const std::string target = Path(folder + ".target");
-        WriteFile(target, "root's own file\n");
-        ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        if (!c.dangling) {
+            WriteFile(target, kRootsFile);
+            ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        }
         const bool ansi_linked = std::string(c.linked) == "TODAY.ANS";
         const std::string link = Path(folder + "/" + c.linked);
         const std::string other = Path(folder + (ansi_linked ? "/TODAY.ASC" : "/TODAY.ANS"));
-        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        // Relative, as the system reads it: from the folder that holds the link.
+        ASSERT_EQ(symlink(("../" + folder + ".target").c_str(), link.c_str()), 0);
         ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
         Configure(folder);
 
@@ -312,7 +319,10 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
             EXPECT_EQ(run.exit_status, 5);
             EXPECT_EQ(run.standard_output,
                       render::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
-            EXPECT_EQ(ReadFile(target), "root's own file\n");
+            if (c.dangling)
+                EXPECT_FALSE(FileExists(target));
+            else
+                EXPECT_EQ(ReadFile(target), kRootsFile);
             // The ANSI file is complete before the plain file is created.
             if (ansi_linked)
                 EXPECT_FALSE(FileExists(other));
