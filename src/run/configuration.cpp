@@ -62,7 +62,7 @@ IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
         std::uint16_t at = config.position;
         while (at < config.filled && !EndsValue(config.buffer[at])) ++at;
         config.position = at;
-        if (at == config.filled) continue;
+        if (at == config.filled) continue;  // the line goes on in the next piece
         if (config.buffer[at] == kCarriageReturn) {
             ++config.position;
             if (NextByteBuffered(config, result) && config.buffer[config.position] == kLineFeed) {
