@@ -367,8 +367,8 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
     EXPECT_FALSE(FileExists(Path("mixed/TODAY.ANS")));
 }
 
-// The rest of a long line is skipped in pieces of a page or more: a 4 MB footer line costs a
-// thousand reads, not tens of thousands. Behind qemu-user the tracer sees the emulator, which
+// The rest of a long line is skipped in pieces of a page or more: a 4 MB footer line costs at
+// most a thousand reads, not 32,768. Behind qemu-user the tracer sees the emulator, which
 // passes each read on as one of its own.
 TEST_F(ProgramTest, LongLineIsReadInPiecesOfAPageOrMore) {
     const std::string footer_line = kFooter + std::string(4 << 20, '.');
