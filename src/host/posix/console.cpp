@@ -123,7 +123,7 @@ void QuietTerminalAgain() {
 }
 
 void InitConsole() {
-    SetSignalsFor(SignalStage::kConsole);
+    SetSignalsForConsole();
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
@@ -132,7 +132,7 @@ void InitConsole() {
         return;
     }
     terminal_fd = fd;
-    SetSignalsFor(SignalStage::kTerminal);
+    SetSignalsForTerminal();
     if (tcgetattr(fd, &saved_settings) == 0) {
         quiet_settings = saved_settings;
         // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT. Ctrl-S

@@ -27,7 +27,7 @@ void OpenMissingStandardDescriptors() {
 // (by the C library, for the local date).
 int main(int argc, char** argv) {
     OpenMissingStandardDescriptors();
-    SetSignalsFor(SignalStage::kStart);
+    SetSignalsAtStart();
     if (argc > 1) {
         const Request request =
             RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);

@@ -8,26 +8,23 @@
 
 namespace {
 
-enum class Action { kDefault, kIgnore, kRecordBreak, kSuspend, kResume, kRestoreAndDie };
+// Plain enums, so that the table below needs no qualified names.
+enum Stage { kStart, kConsole, kTerminal };
+enum Action { kDefault, kIgnore, kRecordBreak, kSuspend, kResume, kRestoreAndDie };
 // A signal ignored when the run started may stay ignored: the caller chose that (nohup, a
 // scheduler that starts its jobs immune to Ctrl-C).
-enum class IgnoredAtStart { kStaysIgnored, kOverridden };
+enum IgnoredAtStart { kStaysIgnored, kOverridden };
 // While the bulletin files are written, a signal from outside that would end the run waits,
 // so that a run leaves both files complete or both as they were; then it acts as it would
 // have. The run's own faults cannot wait.
-enum class DuringTheWrites { kWaits, kActs };
-
-using enum SignalStage;
-using enum Action;
-using enum IgnoredAtStart;
-using enum DuringTheWrites;
+enum DuringTheWrites { kWaits, kActs };
 
 // Stands for SIGRTMIN to SIGRTMAX, where the system has them (not macOS, not OpenBSD).
 constexpr int kEveryRealTimeSignal = -1;
 
 struct SignalRule {
     int signal;
-    SignalStage stage;
+    Stage stage;
     Action action;
     IgnoredAtStart ignored;
     DuringTheWrites writes;
@@ -36,6 +33,7 @@ struct SignalRule {
 // The whole policy. Without a terminal the signals that end a run keep their default action:
 // only a terminal needs giving back.
 constexpr SignalRule kRules[] = {
+    // signal, set from, what it does, when ignored at start, while the bulletin is written
     // A reader of standard output that went away, or a file-size limit: the write fails and
     // the run ends with a status (101 for the limit, as for a full disk), never with a crash.
     {SIGPIPE, kStart, kIgnore, kOverridden, kActs},
@@ -178,12 +176,24 @@ void ForEachSignal(const SignalRule& rule, Use use) {
 #endif
 }
 
-}  // namespace
-
-void SetSignalsFor(SignalStage stage) {
+void SetSignalsOf(Stage stage) {
     for (const SignalRule& rule : kRules) {
         if (rule.stage == stage) ForEachSignal(rule, Apply);
     }
+}
+
+}  // namespace
+
+void SetSignalsAtStart() {
+    SetSignalsOf(kStart);
+}
+
+void SetSignalsForConsole() {
+    SetSignalsOf(kConsole);
+}
+
+void SetSignalsForTerminal() {
+    SetSignalsOf(kTerminal);
 }
 
 bool BreakRequested() {

@@ -2,9 +2,9 @@
 
 // What each signal does to a run is set in three stages, as the run learns what it has: at
 // the start, once the console is prepared, and once there is a terminal to give back.
-enum class SignalStage { kStart, kConsole, kTerminal };
-
-void SetSignalsFor(SignalStage stage);
+void SetSignalsAtStart();
+void SetSignalsForConsole();
+void SetSignalsForTerminal();
 
 // Ctrl-C (SIGINT) was pressed; the console acts on it at its next write.
 bool BreakRequested();
