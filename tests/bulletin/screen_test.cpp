@@ -146,6 +146,21 @@ constexpr Extent kExtents[] = {
     {20, 8, 35, 0, 0},   {21, 6, 20, 0, 0},   {22, 3, 22, 0, 0},  {23, 1, 23, 0, 0},
 };
 
+// 48 footer characters fit on the last row of an 80x25 screen, from column 32 on, with the
+// bulletin's top row still in place; a 49th wraps the row and scrolls the title off.
+TEST(Screens, FortyEightFooterCharactersFitOnTheLastRow) {
+    const std::string title = "Corvathjester programmed by Quorly";
+    for (const std::size_t length : {std::size_t{48}, std::size_t{49}}) {
+        SCOPED_TRACE(std::to_string(length) + " footer characters");
+        const std::string footer(length, 'F');
+        const support::Screen ansi = Decode(render::Ansi(kItem, render::Footer(footer)));
+        const bool fits = length <= 48;
+        EXPECT_EQ(ansi.row_text(1).find(title) != std::string::npos, fits);
+        EXPECT_EQ(ansi.row_text(24) == std::string(31, ' ') + footer + " ", fits)
+            << ansi.row_text(24);
+    }
+}
+
 TEST(Picture, CellsLieExactlyWithinTheirColumns) {
     for (int row = 1; row <= 3; ++row) {
         for (std::uint8_t column = 1; column <= 80; ++column) {

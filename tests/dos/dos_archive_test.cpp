@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "dosbox_session.h"
+#include "support/readme_blocks.h"
 #include "support/release_archive.h"
 
 namespace {
@@ -37,6 +39,32 @@ TEST(DosArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
                   support::ReadFile(linux_dir.file(name)))
             << name;
     }
+}
+
+// The README's nightly batch lines (README.TXT gives the same), with the board's directory
+// in place of C:\BBS, on a night without the bulletin directory: the failure's line must be
+// in CORVATH1.LOG, and IF ERRORLEVEL after them must see its status.
+TEST(DosArchive, TheReadmesNightlyLinesKeepTheFailureInTheLog) {
+    DosSession dos;
+    support::UnpackReleaseArchive(CORVATH_SOURCE_DIR "/packaging/dos/build-zip.sh",
+                                  DOS_PROGRAMS_DIR "/CORVATH1.EXE", dos.file("BOARD"));
+    std::filesystem::copy_file(dos.file("BOARD/SAMPLE.CFG"), dos.file("BOARD/CORVATH1.CFG"));
+    const std::string readme_txt =
+        support::ReadFile(CORVATH_SOURCE_DIR "/packaging/dos/README.TXT");
+    std::vector<std::string> night;
+    for (const auto& line : support::ReadmeBlock(CORVATH_SOURCE_DIR "/README.md", "## Every night",
+                                                 "### MS-DOS: a batch file")) {
+        EXPECT_NE(readme_txt.find("     " + line + "\n"), std::string::npos)
+            << "README.TXT lacks " << line;
+        night.push_back(line == "CD \\BBS" ? "CD \\BOARD" : line);
+    }
+    dos.Run(Then(Then(night, {"CD \\"}), DosSession::RecordExitStatus("NITE")));
+    EXPECT_EQ(dos.ExitStatus("NITE"), 3);
+    ASSERT_TRUE(support::FileExists(dos.file("BOARD/CORVATH1.LOG")));
+    const std::string log = support::ReadFile(dos.file("BOARD/CORVATH1.LOG"));
+    EXPECT_TRUE(
+        std::regex_match(log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n")))
+        << log;
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ grep -qx 'License: Expat' "$doc/copyright" || fail "copyright does not name the 
 dpkg-deb -e "$package" "$tmp/control"
 [ "$(ls "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "control files: $(ls "$tmp/control" | tr '\n' ' ')"
 
+# The README's install line names the package that `make deb` writes.
+readme_package=$(sed -n 's|^sudo apt install \./dist/||p' "$source_dir/README.md")
+[ "$(eval "echo $readme_package")" = "${package##*/}" ] ||
+    fail "the README installs $readme_package, make deb wrote ${package##*/}"
+
 # The README's first configuration, with the files as the package installs them.
 "$source_dir/tests/package/check_first_night.sh" "$root" "$source_dir/README.md" "$tmp/first-night" ||
     fail "the README's first configuration does not write the bulletin"
@@ -127,6 +132,14 @@ if command -v systemd-analyze >/dev/null; then
     said=$(systemd-analyze verify --man=no "$tmp/units/corvath1.service" "$tmp/units/corvath1.timer" 2>&1) ||
         fail "systemd-analyze verify: $said"
     [ -z "$said" ] || fail "systemd-analyze verify: $said"
+    # With the README's line for the web page's picture added to the service.
+    mkdir "$tmp/units-picture"
+    post=$(grep '^ExecStartPost=' "$source_dir/README.md") || fail "the README gives no ExecStartPost= line"
+    awk -v post="$post" '{ print } /^ExecStart=/ { print post }' "$tmp/units/corvath1.service" \
+        >"$tmp/units-picture/corvath1.service"
+    cp "$doc/examples/corvath1.timer" "$tmp/units-picture/"
+    said=$(systemd-analyze verify --man=no "$tmp/units-picture/corvath1.service" \
+        "$tmp/units-picture/corvath1.timer" 2>&1) || fail "systemd-analyze verify, with $post: $said"
     grep -q "^ExecStart=$binary\$" "$tmp/units/corvath1.service" || fail "the service does not run /usr/bin/corvath1"
     calendar=$(sed -n 's/^OnCalendar=//p' "$tmp/units/corvath1.timer")
     TZ=UTC systemd-analyze calendar "$calendar" | grep -q 'Next elapse: .* 00:05:00 UTC' ||

@@ -1,7 +1,6 @@
 #include "support/release_archive.h"
 
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
 #include "support/program_run.h"
@@ -24,26 +23,6 @@ void UnpackReleaseArchive(const std::string& build_script, const std::string& pr
     unpack.argv = {"unzip", "-q", archive, "-d", folder};
     const ProgramRun unpacked = RunProgram(unpack);
     if (unpacked.exit_status != 0) throw std::runtime_error("unzip " + archive + " failed: " + unpacked.standard_error);
-}
-
-std::vector<std::string> ReadmeBlock(const std::string& readme, const std::string& heading,
-                                     const std::string& subheading) {
-    std::istringstream text(ReadFile(readme));
-    std::vector<std::string> block;
-    bool in_heading = false, in_subheading = false, inside = false;
-    for (std::string line; std::getline(text, line);) {
-        if (inside) {
-            if (line.starts_with("```")) return block;
-            block.push_back(line);
-        } else if (line == heading) {
-            in_heading = true;
-        } else if (in_heading && line == subheading) {
-            in_subheading = true;
-        } else if (in_subheading && line.starts_with("```")) {
-            inside = true;
-        }
-    }
-    throw std::runtime_error(readme + ": no block under " + heading + ", " + subheading);
 }
 
 }  // namespace support

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
+#include "support/readme_blocks.h"
 #include "support/release_archive.h"
 #include "wine_run.h"
 
@@ -96,6 +98,53 @@ TEST(WindowsArchive, CommandFilePassesTheFailureOnAndDoesNotWait) {
     EXPECT_EQ(run.exit_status, 3);
     EXPECT_TRUE(run.standard_output.starts_with("Runtime error 003 at ")) << run.standard_output;
     EXPECT_LT(run.elapsed_ms, 10000);
+}
+
+// The README's Task Scheduler command, typed at a command prompt in another folder, with the
+// board's folder (a space in its name) in place of C:\BBS. The prompt parses it first; then
+// schtasks reads /TR and runs it as the task runs at 00:05, from the system folder. Wine's
+// own schtasks lacks /TR and wine has no Task Scheduler, so a stand-in does that
+// (task_scheduler.cpp). The run must happen in the board's folder, and what it printed must
+// be in corvath1.log there. README.TXT gives the same lines.
+TEST(WindowsArchive, TheReadmesTaskSchedulerLineRunsInTheBoardsFolderAndKeepsTheLog) {
+    const std::string readme_txt = ReadFile(CORVATH_SOURCE_DIR "/packaging/windows/README.TXT");
+    std::string lines;
+    for (const auto& line : support::ReadmeBlock(CORVATH_SOURCE_DIR "/README.md", "## Every night",
+                                                 "### Windows: the Task Scheduler")) {
+        EXPECT_NE(readme_txt.find(line + "\n"), std::string::npos) << "README.TXT lacks " << line;
+        lines += line + "\r\n";
+    }
+    const std::string folder = "C:\\BBS";
+    ASSERT_NE(lines.find(folder), std::string::npos);
+    for (const bool bulletin_folder : {true, false}) {
+        SCOPED_TRACE(bulletin_folder ? "a complete run" : "no bulletin folder");
+        UnpackedArchive archive;
+        std::filesystem::copy_file(archive.board + "/SAMPLE.CFG", archive.board + "/CORVATH1.CFG");
+        if (bulletin_folder) std::filesystem::create_directory(archive.board + "/DISPLAY");
+        TempDir prompt;
+        std::filesystem::copy_file(TASK_SCHEDULER_EXE, prompt.file("schtasks.exe"));
+        std::string typed = lines;
+        typed.replace(typed.find(folder), folder.size(), WindowsPath(archive.board));
+        support::WriteFile(prompt.file("TYPED.CMD"), "@echo off\r\n" + typed);
+        support::ProgramRunOptions options;
+        options.argv = wine_tests::WineCommand({"cmd", "/c", "TYPED.CMD"}, kFakeTime);
+        options.working_directory = prompt.path;
+        options.timeout_ms = 30000;
+        const auto run = support::RunProgram(options);
+        EXPECT_EQ(run.exit_status, bulletin_folder ? 0 : 3) << typed << run.standard_error;
+        EXPECT_EQ(run.standard_output, "");
+        ASSERT_TRUE(FileExists(archive.board + "/corvath1.log"));
+        const std::string log = ReadFile(archive.board + "/corvath1.log");
+        if (bulletin_folder) {
+            EXPECT_EQ(log, "");
+            EXPECT_TRUE(FileExists(archive.board + "/DISPLAY/TODAY.ANS"));
+            EXPECT_TRUE(FileExists(archive.board + "/DISPLAY/TODAY.ASC"));
+        } else {
+            EXPECT_TRUE(std::regex_match(
+                log, std::regex("Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n")))
+                << log;
+        }
+    }
 }
 
 }  // namespace
