@@ -8,12 +8,13 @@
 #include <future>
 
 #include "dosbox_session.h"
+#include "support/linux_build.h"
 
 namespace {
 
 using dos_tests::DosSession;
 using dos_tests::Then;
-using dos_tests::RunLinuxBuild;
+using support::RunLinuxBuild;
 
 constexpr char kConfiguration[] = "BBS\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n";
 
@@ -21,7 +22,7 @@ TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
     constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";
     support::TempDir linux_dir;
     support::WriteFile(linux_dir.file("CORVATH1.CFG"), kMissing);
-    const auto linux_run = RunLinuxBuild(linux_dir.path, "2024-02-29");
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-02-29 12:00:00");
     ASSERT_EQ(linux_run.exit_status, 3);
 
     DosSession dos;
@@ -106,7 +107,7 @@ TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
     support::TempDir linux_dir;
     support::WriteFile(linux_dir.file("CORVATH1.CFG"), kConfiguration);
     std::filesystem::create_directory(linux_dir.file("BBS"));
-    ASSERT_EQ(RunLinuxBuild(linux_dir.path, "2025-10-31").exit_status, 0);
+    ASSERT_EQ(RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2025-10-31 12:00:00").exit_status, 0);
 
     DosSession dos;
     support::WriteFile(dos.file("CORVATH1.CFG"), kConfiguration);

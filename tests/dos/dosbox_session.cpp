@@ -111,10 +111,6 @@ std::vector<std::string> Then(std::vector<std::string> commands,
     return commands;
 }
 
-support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
-    return support::RunProgram(support::LinuxBuild(CORVATH_BINARY, directory, date + " 12:00:00"));
-}
-
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys) {
     auto options = support::LinuxBuildOnTerminal(CORVATH_BINARY, directory);

@@ -42,9 +42,6 @@ class DosSession {
     std::string drive_;
 };
 
-// The Linux build, without a terminal, in `directory`, on the given local date (YYYY-MM-DD).
-support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date);
-
 // The commands of a batch file, then more of them.
 std::vector<std::string> Then(std::vector<std::string> commands,
                               const std::vector<std::string>& more);
