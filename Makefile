@@ -67,12 +67,12 @@ dos:
 	cmake -S . -B build-dos -DCORVATH_DOS=ON >/dev/null
 	cmake --build build-dos -j $(JOBS) --target corvath1_dos
 
-# corvath1.exe for 64-bit Windows, cross-built with MinGW-w64.
+# corvath1.exe for 64-bit Windows, cross-built with MinGW-w64 as the preset in
+# CMakePresets.json says (the tests build it by the same preset).
 .PHONY: windows
 windows:
 	./scripts/install-deps.sh cmake make g++-mingw-w64-x86-64
-	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
-	    -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --preset windows >/dev/null
 	cmake --build build-windows -j $(JOBS)
 
 # The packages and archives of a release, with their checksums, in dist/.

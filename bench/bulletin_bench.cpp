@@ -26,7 +26,7 @@ struct Fixture {
         AssignText(configuration.BulletinName, "TODAY", 5);
         const std::string footer = "Call us at 555-0100, 24 hours a day!";
         AssignText(configuration.FooterText, footer.data(), footer.size());
-        SelectDailyItem(12, CalendarDate{2026, 12, 21, 1}, item);
+        SelectDailyItem(12, CalendarDate{12, 21}, item);
     }
     ~Fixture() {
         unlink((directory + "/TODAY.ANS").c_str());

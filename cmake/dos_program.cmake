@@ -8,32 +8,25 @@ endif()
 set(CMAKE_ASM_COMPILER ${CMAKE_CXX_COMPILER})
 enable_language(ASM)
 
-# The calling directory holds nothing but DOS programs: none of the host build's flags (the
-# build type's, the sanitizers', the hardening) reach them, only those of corvath_dos_objects.
-macro(corvath_dos_directory)
-    set_property(DIRECTORY PROPERTY COMPILE_OPTIONS)
-    set_property(DIRECTORY PROPERTY COMPILE_DEFINITIONS)
-    foreach(language CXX ASM)
-        foreach(config "" _DEBUG _RELEASE _MINSIZEREL _RELWITHDEBINFO)
-            set(CMAKE_${language}_FLAGS${config} "")
-        endforeach()
-    endforeach()
-endmacro()
+# The only flags DOS code is compiled with. The build type's own (-g, -O3, -DNDEBUG) come
+# before them and change nothing: -Os follows, and the binary output drops debug sections.
+# -march=i386: anything newer lets the compiler use SSE, which DOSBox and old PCs lack;
+# -mgeneral-regs-only: no floating point either. -m16 code keeps 32-bit calls and stack
+# slots; every address must still fit 16 bits.
+add_library(corvath_dos_flags INTERFACE)
+target_compile_options(corvath_dos_flags INTERFACE
+    -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 -Os -ffreestanding
+    -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-pic -fno-pie -fno-stack-protector
+    -fcf-protection=none -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
+    -nostdinc++ ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
+target_include_directories(corvath_dos_flags SYSTEM BEFORE INTERFACE ${PROJECT_SOURCE_DIR}/dos/include)
+target_include_directories(corvath_dos_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(corvath_dos_flags INTERFACE corvath_version)
 
-# An object library of 16-bit code. These are the only flags DOS code is compiled with.
+# An object library of 16-bit code.
 function(corvath_dos_objects name)
     add_library(${name} OBJECT ${ARGN})
-    # -march=i386: anything newer lets the compiler use SSE, which DOSBox and old PCs lack;
-    # -mgeneral-regs-only: no floating point either. -m16 code keeps 32-bit calls and stack
-    # slots; every address must still fit 16 bits.
-    target_compile_options(${name} PRIVATE
-        -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 -Os -ffreestanding
-        -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-pic -fno-pie -fno-stack-protector
-        -fcf-protection=none -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
-        -nostdinc++ ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
-    target_compile_definitions(${name} PRIVATE CORVATH_VERSION="${PROJECT_VERSION}")
-    target_include_directories(${name} SYSTEM BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/dos/include)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE corvath_dos_flags)
 endfunction()
 
 # The program OUTPUT (a path ending in NAME.EXE, built with `all` as target name_dos): SOURCES

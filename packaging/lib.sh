@@ -15,6 +15,34 @@ project_version() {
     echo "$version"
 }
 
+# The path named, from the root when it is relative to the current folder.
+absolute_path() {
+    case $1 in
+    /*) echo "$1" ;;
+    *) echo "$PWD/$1" ;;
+    esac
+}
+
+# Built-Using for the C library linked into the program of a build folder: the source of the
+# Debian package that holds that libc.a and, when that package was itself built from another
+# one (a cross compiler's C library is), the C library's own source as that package names
+# it, each at its exact version.
+c_library_sources() {
+    archive=$(sed -n 's/^CORVATH_LINKED_LIBC:INTERNAL=//p' "$1/CMakeCache.txt")
+    [ -n "$archive" ] || fail "$1 names no C library linked in"
+    holder=$(dpkg -S "$archive" | cut -d: -f1)
+    [ -n "$holder" ] || fail "no package holds $archive"
+    sources=$(dpkg-query -W -f '${source:Package} (= ${source:Version})' "$holder")
+    # The C library's source package is the one this machine's own libc6-dev comes from.
+    library=$(dpkg-query -W -f '${source:Package}' libc6-dev)
+    case $sources in
+    "$library "*) ;;
+    *) sources="$sources, $(dpkg-query -W -f '${Built-Using}' "$holder" | tr ',' '\n' |
+        sed -n "s/^ *\($library (= [^)]*)\)\$/\1/p")" ;;
+    esac
+    echo "$sources"
+}
+
 # Every artefact's timestamps: the date of the release's changelog entry, unless the caller
 # sets its own. It needs no version control, so a bare source tree builds the same bytes.
 source_date_epoch() {

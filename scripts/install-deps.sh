@@ -14,11 +14,15 @@ packages="$packages clang libclang-rt-14-dev"
 packages="$packages wine wine64 g++-mingw-w64-x86-64"
 # Releases: the packages' checks, the archives (and their unpacking in the tests) and the ARM
 # cross compilers.
-packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabihf"
-# The ARM packages' Depends come from the symbols files of those architectures' own C library.
-packages="$packages libc6:arm64 libc6:armhf"
+packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabi"
+# The arm64 package's Depends come from the symbols file of that architecture's own C
+# library, which its program's tests then run with. (The armhf program has its C library
+# linked in.)
+packages="$packages libc6:arm64"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
+# The macOS build test fetches its compiler from the npm registry over HTTPS.
+packages="$packages curl ca-certificates"
 [ "$#" -gt 0 ] && packages="$*"
 missing=""
 for package in $packages; do

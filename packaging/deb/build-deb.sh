@@ -7,23 +7,22 @@ set -eu
 . "$(dirname "$0")/../lib.sh"
 [ $# -eq 3 ] || fail "usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR"
 arch=$1
-build=$2
-output=$3
+# Absolute, for the steps below that run in other folders.
+build=$(absolute_path "$2")
+output=$(absolute_path "$3")
 here=$root/packaging/deb
 epoch=$(source_date_epoch)
 
-toolchain=""
+# This machine's own compiler for its own architecture; for another, that architecture's
+# preset in CMakePresets.json, which names the cross compiler and how it links.
+preset=""
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
-    case $arch in
-    arm64) toolchain=$root/cmake/toolchains/aarch64-linux-gnu.cmake ;;
-    armhf) toolchain=$root/cmake/toolchains/arm-linux-gnueabihf.cmake ;;
-    *) fail "no cross toolchain for $arch" ;;
-    esac
-    compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))/\1/p' "$toolchain")
-    command -v "$compiler" >/dev/null || fail "$compiler is missing (apt-get install g++-$(basename "$toolchain" .cmake | tr _ -))"
+    (cd "$root" && cmake --list-presets) | grep -q "^ *\"$arch\"" ||
+        fail "CMakePresets.json has no preset for $arch"
+    preset="--preset $arch"
 fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE=$toolchain} >/dev/null
+# shellcheck disable=SC2086 # the preset is two words or none
+cmake -S "$root" -B "$build" $preset -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target corvath1 >/dev/null
 version=$(project_version "$build")
 
@@ -53,26 +52,30 @@ cp "$here/corvath1.service" "$here/corvath1.timer" "$doc/examples/"
 normalize_tree "$stage" "$epoch"
 chmod 0755 "$binary"
 
-mkdir -p "$stage/DEBIAN"
-# A maintainer script of its own only where it has a check to make.
-[ -f "$here/preinst.$arch" ] && cp "$here/preinst.$arch" "$stage/DEBIAN/preinst"
-
-# The control file as Debian's tools write it: Depends from the symbols files of the
-# libraries the program needs (for another architecture, that architecture's own C library,
-# installed beside this one's), Installed-Size from the tree.
+# The control file as Debian's tools write it, Installed-Size from the tree. A program that
+# uses the system's C library depends on it, as the library's symbols file says (for another
+# architecture, that architecture's own C library, installed beside this one's). A program
+# with the C library linked in depends on nothing, names that library's source so that the
+# archive keeps it (Built-Using), as Debian asks, and says in lintian's overrides why it is
+# static. The compiler's helpers (libgcc), linked into every program, are under GCC's
+# runtime library exception and need no such line.
 source=$build/deb-source
 rm -rf "$source"
-mkdir -p "$source/debian"
+mkdir -p "$source/debian" "$stage/DEBIAN"
 cp "$here/control" "$here/changelog" "$source/debian/"
-(
-    cd "$source"
-    export DEB_HOST_ARCH="$arch"
-    dpkg-shlibdeps -e"$binary"
-    dpkg-gencontrol -P"$stage"
-)
+export DEB_HOST_ARCH="$arch"
+if grep -q '^CORVATH_LINKED_LIBC:' "$build/CMakeCache.txt"; then
+    overrides=$stage/usr/share/lintian/overrides
+    mkdir -p "$overrides"
+    cp "$here/static.lintian-overrides" "$overrides/corvath1"
+    normalize_tree "$stage/usr/share/lintian" "$epoch"
+    (cd "$source" && dpkg-gencontrol -P"$stage" -Vshlibs:Depends= \
+        -DBuilt-Using="$(c_library_sources "$build")")
+else
+    (cd "$source" && dpkg-shlibdeps -e"$binary" && dpkg-gencontrol -P"$stage")
+fi
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 normalize_tree "$stage/DEBIAN" "$epoch"
-[ -f "$stage/DEBIAN/preinst" ] && chmod 0755 "$stage/DEBIAN/preinst"
 
 mkdir -p "$output"
 package=$output/corvath1_${version}_$arch.deb

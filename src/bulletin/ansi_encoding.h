@@ -4,13 +4,15 @@
 #include "bulletin/picture_cells.h"
 #include "bulletin/statement.h"
 
+// The rules of the ANSI stream: SGR changes, blank runs, and the attributes in force that
+// both of them follow.
+
 // The attributes after "ESC[0m".
 constexpr Attributes kResetAttributes = {kSgrWhite, kSgrBlack, false};
 
-// What the ANSI stream has put in force so far.
-struct AnsiState {
-    Attributes attributes = kResetAttributes;
-};
+// What a viewer may have in force before the stream's first setting: any colours, and bold.
+constexpr std::uint8_t kSgrUnknown = 0xFF;
+constexpr Attributes kAnythingInForce = {kSgrUnknown, kSgrUnknown, true};
 
 namespace ansi_detail {
 
@@ -42,26 +44,29 @@ constexpr void AppendCursorForward(Statement& statement, std::uint16_t count) {
 }
 
 // Blank cells on the black background: spaces for a run of 1 to 4, a cursor forward for a
-// longer one. Under a non-black background a space would show, so every run is skipped.
-constexpr void AppendBlankRun(Statement& statement, const AnsiState& state, std::uint16_t count) {
+// longer one. Under another background a space would show, so every run is skipped.
+constexpr void AppendBlankRun(Statement& statement, const Attributes& in_force,
+                              std::uint16_t count) {
     if (count == 0) return;
-    if (state.attributes.background != kSgrBlack || count >= 5) {
+    if (in_force.background != kSgrBlack || count >= 5) {
         AppendCursorForward(statement, count);
     } else {
         AppendRepeated(statement, ' ', count);
     }
 }
 
-// The SGR sequence that changes `from` into `to`, stating only what changes; nothing when
-// they are equal.
+// The SGR change rule: the sequence that changes `from` into `to`, stating only what changes;
+// nothing when they are equal.
 constexpr void AppendSgrChange(Statement& statement, const Attributes& from, const Attributes& to) {
     using ansi_detail::AppendParameter;
     if (SameAttributes(from, to)) return;
     Append(statement, "\x1B[");
     bool first = true;
-    if (from.bold && !to.bold) {
-        // 0 also resets the colours, so the foreground always follows it.
+    if ((from.bold && !to.bold) || from.foreground == kSgrUnknown) {
+        // Only 0 switches bold off, and it resets the colours too, so the foreground always
+        // follows it. From what a viewer had before, the same reset states `to` in full.
         AppendParameter(statement, first, 0);
+        if (to.bold) AppendParameter(statement, first, 1);
         AppendParameter(statement, first, static_cast<std::uint16_t>(30 + to.foreground));
         if (to.background != kSgrBlack) {
             AppendParameter(statement, first, static_cast<std::uint16_t>(40 + to.background));
@@ -78,8 +83,14 @@ constexpr void AppendSgrChange(Statement& statement, const Attributes& from, con
     AppendByte(statement, 'm');
 }
 
+// The change to `to` by that rule; `to` is then in force.
+constexpr void ChangeTo(Statement& statement, Attributes& in_force, const Attributes& to) {
+    AppendSgrChange(statement, in_force, to);
+    in_force = to;
+}
+
 // A fixed literal; the SGR sequences inside it update what is in force.
-constexpr void AppendAnsiLiteral(Statement& statement, AnsiState& state, const char* literal) {
+constexpr void AppendAnsiLiteral(Statement& statement, Attributes& in_force, const char* literal) {
     Append(statement, literal);
     for (std::size_t i = 0; literal[i] != '\0'; ++i) {
         if (literal[i] != '\x1B' || literal[i + 1] != '[') continue;
@@ -89,7 +100,7 @@ constexpr void AppendAnsiLiteral(Statement& statement, AnsiState& state, const c
         std::uint16_t parameter = 0;
         for (std::size_t k = i + 2; k <= end; ++k) {
             if (literal[k] == ';' || literal[k] == 'm') {
-                ansi_detail::ApplySgrParameter(state.attributes, parameter);
+                ansi_detail::ApplySgrParameter(in_force, parameter);
                 parameter = 0;
             } else {
                 parameter = static_cast<std::uint16_t>(parameter * 10 + (literal[k] - '0'));
@@ -100,7 +111,7 @@ constexpr void AppendAnsiLiteral(Statement& statement, AnsiState& state, const c
 }
 
 // Picture cells `first` to `last` of a row, by the blank-run rule and the SGR change rule.
-constexpr void AppendPictureSegment(Statement& statement, AnsiState& state, std::uint8_t row,
+constexpr void AppendPictureSegment(Statement& statement, Attributes& in_force, std::uint8_t row,
                                     std::uint8_t first, std::uint8_t last) {
     std::uint16_t blanks = 0;
     for (std::uint16_t column = first; column <= last; ++column) {
@@ -109,11 +120,10 @@ constexpr void AppendPictureSegment(Statement& statement, AnsiState& state, std:
             ++blanks;
             continue;
         }
-        AppendBlankRun(statement, state, blanks);
+        AppendBlankRun(statement, in_force, blanks);
         blanks = 0;
-        AppendSgrChange(statement, state.attributes, cell.attributes);
-        state.attributes = cell.attributes;
+        ChangeTo(statement, in_force, cell.attributes);
         AppendByte(statement, cell.glyph);
     }
-    AppendBlankRun(statement, state, blanks);
+    AppendBlankRun(statement, in_force, blanks);
 }

@@ -7,10 +7,8 @@
 namespace {
 
 // The fixed sequences of the stream that no SGR change produces: the clear on a black
-// background, the first full attribute setting (nothing is known of what was in force
-// before), the slot's cyan from reset attributes, and the closing reset after FooterText.
+// background, the slot's cyan from reset attributes, and the closing reset after FooterText.
 constexpr char kClearOnBlack[] = "\x1B[40m\x1B[2J";
-constexpr char kFrameColourFromAnything[] = "\x1B[0;34m";
 constexpr char kSlotColourFromReset[] = "\x1B[0;36m";
 constexpr char kFooterClosing[] = " \x1B[0m";
 
@@ -18,10 +16,11 @@ constexpr StatementLayout AnsiSlotOpening(std::uint8_t row) {
     return Joined(SlotOpening(row), {row, {Escapes(kSlotColourFromReset)}});
 }
 
-// Rows 7 to 9 and 22 go out in two statements each, row 8 split after column 59.
+// Rows 7 to 9 and 22 go out in two statements each, row 8 split after column 59. The first
+// glyph's frame colour is stated in full: nothing is known of what was in force before.
 // clang-format off
 constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
-    {1, {Escapes(kClearOnBlack), Skip(kLeftMargin), Escapes(kFrameColourFromAnything),
+    {1, {Escapes(kClearOnBlack), Skip(kLeftMargin),
          Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(ColumnBefore(kTitleSpan)),
          Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(ColumnAfter(kTitleSpan))}},
     {1, {Glyphs({ColumnAfter(kTitleSpan) + 1, kInside.last}, kGlyphHorizontal, Colour::kFrame),
@@ -57,6 +56,7 @@ constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
 };
 // clang-format on
 
+// The colours of the pieces, as the stream sets them.
 constexpr Attributes AttributesOf(Colour colour) {
     switch (colour) {
         case Colour::kFrame:
@@ -73,25 +73,25 @@ constexpr Attributes AttributesOf(Colour colour) {
     return kResetAttributes;
 }
 
-constexpr void AppendAnsiPiece(const Piece& piece, std::uint8_t row, AnsiState& state,
-                               Statement& statement) {
-    if (piece.colour != Colour::kInForce) {
-        const Attributes colour = AttributesOf(piece.colour);
-        AppendSgrChange(statement, state.attributes, colour);
-        state.attributes = colour;
-    }
-    if (AppendCommonPiece(piece, statement)) return;
-    if (piece.kind == PieceKind::kSkip) {
-        AppendCursorForward(statement, Width(piece.columns));
-    } else if (piece.kind == PieceKind::kPictureCells) {
-        AppendPictureSegment(statement, state, row, piece.columns.first, piece.columns.last);
-    } else if (piece.kind == PieceKind::kEscapes) {
-        AppendAnsiLiteral(statement, state, piece.text);
-    }
-}
+// Each piece in its colour, by the SGR change rule from what the stream has put in force.
+struct AnsiEncoder {
+    Attributes in_force = kAnythingInForce;
 
-constexpr auto kCompiledAnsi =
-    Compile<AnsiState, kAnsiStatementCount, kAnsiStatements, AppendAnsiPiece>();
+    constexpr void Append(const Piece& piece, std::uint8_t row, Statement& statement) {
+        if (piece.colour != Colour::kInForce)
+            ChangeTo(statement, in_force, AttributesOf(piece.colour));
+        if (AppendCommonPiece(piece, statement)) return;
+        if (piece.kind == PieceKind::kSkip) {
+            AppendCursorForward(statement, Width(piece.columns));
+        } else if (piece.kind == PieceKind::kPictureCells) {
+            AppendPictureSegment(statement, in_force, row, piece.columns.first, piece.columns.last);
+        } else if (piece.kind == PieceKind::kEscapes) {
+            AppendAnsiLiteral(statement, in_force, piece.text);
+        }
+    }
+};
+
+constexpr auto kCompiledAnsi = Compile<AnsiEncoder, kAnsiStatements>();
 
 }  // namespace
 

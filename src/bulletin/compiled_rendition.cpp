@@ -5,12 +5,13 @@
 
 namespace {
 
-void AppendInsertion(Statement& statement, std::uint8_t source, const BulletinContent& content) {
-    if (source == kInsertFooter) {
+void AppendInsertion(Statement& statement, const Insertion& insertion,
+                     const BulletinContent& content) {
+    if (insertion.what == Inserted::kFooter) {
         AppendBounded(statement, *content.footer);
-    } else if (source >= kInsertItemLine1 && source < kInsertItemLine1 + 3) {
+    } else if (insertion.what == Inserted::kItemLine) {
         // The item goes out as it is: its blanks as spaces, never as a cursor forward.
-        AppendBounded(statement, content.item->lines[source - kInsertItemLine1]);
+        AppendBounded(statement, content.item->lines[insertion.item_line]);
     }
 }
 
@@ -32,9 +33,12 @@ void BuildRenditionStatement(const RenditionView& rendition, std::uint8_t n,
     const auto [fixed, length] = FixedBytesOf(rendition, n);
     const Insertion insertion = rendition.insertions[n - 1];
     statement.length = 0;
-    AppendText(statement, fixed, insertion.source == kInsertNothing ? length : insertion.at);
-    if (insertion.source == kInsertNothing) return;
-    AppendInsertion(statement, insertion.source, content);
+    if (insertion.what == Inserted::kNothing) {
+        AppendText(statement, fixed, length);
+        return;
+    }
+    AppendText(statement, fixed, insertion.at);
+    AppendInsertion(statement, insertion, content);
     AppendText(statement, fixed + insertion.at, length - insertion.at);
 }
 
@@ -43,7 +47,7 @@ void WriteRendition(const FileObject& file, const RenditionView& rendition,
     Statement statement;
     for (std::uint8_t n = 1; n <= rendition.count; ++n) {
         const CheckSite site = static_cast<CheckSite>(first_statement_site + n - 1);
-        if (rendition.insertions[n - 1].source == kInsertNothing) {
+        if (rendition.insertions[n - 1].what == Inserted::kNothing) {
             // A fixed statement goes out straight from the compiled bytes.
             const FixedBytes fixed = FixedBytesOf(rendition, n);
             CheckIo(HostWrite(file.handle, reinterpret_cast<const std::uint8_t*>(fixed.bytes),

@@ -15,12 +15,11 @@ struct BulletinContent {
 };
 
 // The variable text a statement takes, and where in its fixed bytes it goes.
-constexpr std::uint8_t kInsertNothing = 0;
-constexpr std::uint8_t kInsertItemLine1 = 1;  // lines 2 and 3 follow
-constexpr std::uint8_t kInsertFooter = 4;
+enum class Inserted : std::uint8_t { kNothing, kItemLine, kFooter };
 
 struct Insertion {
-    std::uint8_t source;
+    Inserted what;
+    std::uint8_t item_line;  // kItemLine: 0, 1 or 2
     std::uint16_t at;
 };
 
@@ -46,47 +45,52 @@ constexpr RenditionView ViewOf(const CompiledRendition<Capacity, Count>& compile
     return {compiled.start, compiled.insertions, compiled.bytes, Count};
 }
 
-// One statement of a table: its fixed bytes as AppendPiece(piece, row, state, statement)
-// encodes each piece, the state carrying what earlier pieces left in force, and where its
-// item line or FooterText goes.
-template <typename State, auto AppendPiece>
-constexpr Insertion BuildFixed(const StatementLayout& layout, State& state, Statement& statement) {
-    Insertion insertion = {kInsertNothing, 0};
+// A rendition's encoder turns a table's pieces into bytes, one after another through the
+// whole table: `encoder.Append(piece, row, statement)`, carrying from one piece to the next
+// whatever the rendition keeps in force. The item line and FooterText it never sees: their
+// place is noted instead.
+template <typename Encoder>
+constexpr Insertion BuildFixed(const StatementLayout& layout, Encoder& encoder,
+                               Statement& statement) {
+    Insertion insertion = {Inserted::kNothing, 0, 0};
     for (const Piece& piece : layout.pieces) {
         if (piece.kind == PieceKind::kSlotLine) {
-            insertion = {static_cast<std::uint8_t>(kInsertItemLine1 + piece.item_line),
-                         statement.length};
+            insertion = {Inserted::kItemLine, piece.item_line, statement.length};
         } else if (piece.kind == PieceKind::kFooter) {
-            insertion = {kInsertFooter, statement.length};
-        } else {
-            AppendPiece(piece, layout.row, state, statement);
+            insertion = {Inserted::kFooter, 0, statement.length};
+        } else if (piece.kind != PieceKind::kNone) {
+            encoder.Append(piece, layout.row, statement);
         }
     }
     return insertion;
 }
 
 // The compiled bytes take exactly the room they need.
-template <typename State, std::uint8_t Count, const StatementLayout* Statements, auto AppendPiece>
+template <typename Encoder, const auto& kTable>
 constexpr std::uint16_t CompiledSize() {
     std::uint16_t size = 0;
-    State state{};
-    for (std::uint8_t n = 0; n < Count; ++n) {
+    Encoder encoder{};
+    for (const StatementLayout& layout : kTable) {
         Statement statement{};
-        BuildFixed<State, AppendPiece>(Statements[n], state, statement);
+        BuildFixed(layout, encoder, statement);
         size = static_cast<std::uint16_t>(size + statement.length);
     }
     return size;
 }
 
-template <typename State, std::uint8_t Count, const StatementLayout* Statements, auto AppendPiece>
-constexpr CompiledRendition<CompiledSize<State, Count, Statements, AppendPiece>(), Count>
-Compile() {
-    static_assert(CoversTheScreen(Statements, Count), "pieces out of place in the table");
-    CompiledRendition<CompiledSize<State, Count, Statements, AppendPiece>(), Count> compiled{};
-    State state{};
-    for (std::uint8_t n = 0; n < Count; ++n) {
+// The table compiled by its encoder. A table that is not the whole screen does not compile;
+// the compiler's note on the failed assertion gives the index of its first statement out of
+// place ("(12 == 35)": the 13th of 35).
+template <typename Encoder, const auto& kTable>
+constexpr auto Compile() {
+    constexpr auto count = static_cast<std::uint8_t>(sizeof kTable / sizeof kTable[0]);
+    static_assert(StatementsInPlace(kTable, count) == count,
+                  "a statement out of place in the table; the note's left number is its index");
+    CompiledRendition<CompiledSize<Encoder, kTable>(), count> compiled{};
+    Encoder encoder{};
+    for (std::uint8_t n = 0; n < count; ++n) {
         Statement statement{};
-        compiled.insertions[n] = BuildFixed<State, AppendPiece>(Statements[n], state, statement);
+        compiled.insertions[n] = BuildFixed(kTable[n], encoder, statement);
         const std::uint16_t at = compiled.start[n];
         for (std::uint16_t i = 0; i < statement.length; ++i)
             compiled.bytes[at + i] = statement.bytes[i];

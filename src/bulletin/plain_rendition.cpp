@@ -6,9 +6,6 @@
 
 namespace {
 
-// The plain rendition carries nothing from one statement to the next.
-struct PlainState {};
-
 // Each row is one statement, and each slot row three. The "─" run of row 1 starts right
 // after the title; the figure's foot is one column further right than in the ANSI stream.
 // clang-format off
@@ -44,20 +41,22 @@ constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
 // clang-format on
 
 // Colours and escape sequences are the ANSI stream's alone; a skipped blank run is spaces.
-constexpr void AppendPlainPiece(const Piece& piece, std::uint8_t row, PlainState&,
-                                Statement& statement) {
-    if (AppendCommonPiece(piece, statement)) return;
-    if (piece.kind == PieceKind::kSkip) {
-        AppendRepeated(statement, ' ', Width(piece.columns));
-    } else if (piece.kind == PieceKind::kPictureCells) {
-        for (std::uint16_t column = piece.columns.first; column <= piece.columns.last; ++column) {
-            AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
+// Nothing is carried from one piece to the next.
+struct PlainEncoder {
+    constexpr void Append(const Piece& piece, std::uint8_t row, Statement& statement) const {
+        if (AppendCommonPiece(piece, statement)) return;
+        if (piece.kind == PieceKind::kSkip) {
+            AppendRepeated(statement, ' ', Width(piece.columns));
+        } else if (piece.kind == PieceKind::kPictureCells) {
+            for (std::uint16_t column = piece.columns.first; column <= piece.columns.last;
+                 ++column) {
+                AppendByte(statement, PlainPictureGlyph(row, static_cast<std::uint8_t>(column)));
+            }
         }
     }
-}
+};
 
-constexpr auto kCompiledPlain =
-    Compile<PlainState, kPlainStatementCount, kPlainStatements, AppendPlainPiece>();
+constexpr auto kCompiledPlain = Compile<PlainEncoder, kPlainStatements>();
 
 }  // namespace
 

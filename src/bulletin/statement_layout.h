@@ -22,13 +22,14 @@ enum class PieceKind : std::uint8_t {
     kEndOfLine,
 };
 
-// The colour a piece is drawn in; the ANSI stream changes to it by the SGR change rule.
+// The colour a piece is drawn in, by what it is; the ANSI rendition's AttributesOf says which
+// colour each is, and the stream changes to it by the SGR change rule.
 enum class Colour : std::uint8_t {
     kInForce,   // what is in force: blank cells, and the picture with colours of its own
-    kFrame,     // blue
+    kFrame,     // the frame's bars, corners and borders
     kDarkGrey,  // the title and the credit line
-    kCaption,   // bright blue
-    kFigure,    // bright red
+    kCaption,   // "YOU MIGHT BE A" and "IF"
+    kFigure,    // the figure's foot in row 23
 };
 
 struct Piece {
@@ -119,38 +120,47 @@ constexpr bool AppendCommonPiece(const Piece& piece, Statement& statement) {
     }
 }
 
-// Whether a table is the whole screen: statements in row order from row 1 to the footer row;
-// in each row the pieces follow one another column by column from column 1, and each text
-// is as wide as its span; rows 1 to 22 end with the frame's right column; an item line
-// stands in its own slot row, and every row is closed by one line end that ends its statement.
-constexpr bool CoversTheScreen(const StatementLayout* statements, std::uint8_t count) {
-    std::uint8_t row = 1;
-    std::uint16_t next_column = 1;  // 0 once FooterText has made the columns its own
-    for (std::uint8_t n = 0; n < count; ++n) {
-        const StatementLayout& statement = statements[n];
-        if (statement.row != row || statement.pieces[0].kind == PieceKind::kNone) return false;
-        for (std::uint8_t i = 0; i < kMostPiecesInAStatement; ++i) {
-            const Piece& piece = statement.pieces[i];
-            if (piece.kind == PieceKind::kNone || piece.kind == PieceKind::kEscapes) continue;
-            if (piece.kind == PieceKind::kEndOfLine) {
-                if (row <= kBottomBorderRow && next_column != kRightBarColumn + 1) return false;
-                if (i + 1 < kMostPiecesInAStatement &&
-                    statement.pieces[i + 1].kind != PieceKind::kNone)
-                    return false;
-                ++row;
-                next_column = 1;
-                continue;
-            }
-            if (next_column != 0 && piece.columns.first != next_column) return false;
-            if (piece.kind == PieceKind::kText && LiteralLength(piece.text) != Width(piece.columns))
+// Whether a statement stands where the table has got to: on the row being written, each of
+// its pieces after the one before it, column by column from column 1, and each text as wide
+// as its span; rows 1 to 22 end with the frame's right column; an item line stands in its own
+// slot row; a line end closes its row and ends its statement. Moves `row` and `next_column`
+// (0 once FooterText has made the columns its own) past it.
+constexpr bool InPlace(const StatementLayout& statement, std::uint8_t& row,
+                       std::uint16_t& next_column) {
+    if (statement.row != row || statement.pieces[0].kind == PieceKind::kNone) return false;
+    for (std::uint8_t i = 0; i < kMostPiecesInAStatement; ++i) {
+        const Piece& piece = statement.pieces[i];
+        if (piece.kind == PieceKind::kNone || piece.kind == PieceKind::kEscapes) continue;
+        if (piece.kind == PieceKind::kEndOfLine) {
+            if (row <= kBottomBorderRow && next_column != kRightBarColumn + 1) return false;
+            if (i + 1 < kMostPiecesInAStatement && statement.pieces[i + 1].kind != PieceKind::kNone)
                 return false;
-            if (piece.kind == PieceKind::kSlotLine &&
-                (piece.item_line >= kSlotRowCount || piece.item_line != row - kFirstSlotRow))
-                return false;
-            next_column = piece.kind == PieceKind::kFooter
-                              ? 0
-                              : static_cast<std::uint16_t>(piece.columns.last + 1);
+            ++row;
+            next_column = 1;
+            continue;
         }
+        if (next_column != 0 && piece.columns.first != next_column) return false;
+        if (piece.kind == PieceKind::kText && LiteralLength(piece.text) != Width(piece.columns))
+            return false;
+        if (piece.kind == PieceKind::kSlotLine &&
+            (piece.item_line >= kSlotRowCount || piece.item_line != row - kFirstSlotRow))
+            return false;
+        next_column = piece.kind == PieceKind::kFooter
+                          ? 0
+                          : static_cast<std::uint16_t>(piece.columns.last + 1);
     }
-    return row == kFooterRow + 1;
+    return true;
+}
+
+// How many statements of a table, from the first, stand in place: `count` when the table is
+// the whole screen, rows 1 to 24 in order, the last statement closing the footer row; else
+// the index of the first statement out of place.
+constexpr std::uint8_t StatementsInPlace(const StatementLayout* statements, std::uint8_t count) {
+    std::uint8_t row = 1;
+    std::uint16_t next_column = 1;
+    for (std::uint8_t n = 0; n < count; ++n) {
+        if (!InPlace(statements[n], row, next_column)) return n;
+        if (n + 1 == count && row != kFooterRow + 1) return n;
+    }
+    return count;
 }

@@ -16,11 +16,9 @@ namespace {
 
 void CreateFile(FileObject& file, CheckSite site) {
     CheckIo(HostCreate(file.path.bytes, file.path.length, &file.handle), site);
-    file.open = true;
 }
 
-void CloseFile(FileObject& file, CheckSite site) {
-    file.open = false;
+void CloseFile(const FileObject& file, CheckSite site) {
     CheckIo(HostClose(file.handle), site);
 }
 

@@ -15,6 +15,8 @@ struct MovingText {
     std::int16_t row;
 };
 
+// The credits' own fixed text, as the screen has always read: not the program's version,
+// which --version prints and which moves on with each release.
 constexpr char kVersionLine[] = "Corvathjester ver 1.0";
 constexpr char kDateLine[] = "Programmed  18 Feb 95";
 constexpr char kAuthorLine[] = "By Dunmore K. Vasel";

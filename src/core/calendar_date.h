@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-// A day as the system clock gives it and the calendar looks it up.
+// Today as the calendar looks it up: the month and the day, as the system clock reports them.
+// The clock's year and day of the week are not kept: the item is the same in every year and
+// on every day of the week, and nothing else needs them.
 struct CalendarDate {
-    std::uint16_t year;
     std::uint16_t month;
     std::uint16_t day;
-    std::uint16_t day_of_week;  // 0 = Sunday
 };

@@ -5,7 +5,8 @@
 #include "core/io_result.h"
 
 // The check after every file operation, shared by the configuration reader and the bulletin
-// writer; the run defines it (run/check_io.cpp), since ending the run is the run's to do.
+// writer. It ends the run through the host's process interface, so that neither of them
+// needs anything of the run.
 
 // "Runtime error ", three digits, " at ", the location, "." and CR LF.
 constexpr std::uint8_t kFailureMessageLength = 14 + 3 + 4 + kLocationLength + 1 + 2;

@@ -12,8 +12,14 @@ void FormatHex4(std::uint16_t value, char* out) {
 
 }  // namespace
 
-// Locations read like segment:offset pairs: one segment per file the checks guard, and
-// offsets that grow with the order of the checks inside it.
+// Locations read like segment:offset pairs: one segment per file the checks guard, in the
+// order the run meets them (0012 the configuration, 01A4 the ANSI file, 01B9 the plain
+// file), and in each an offset from 0031 up, 1B further for each check in the order of the
+// checks (the ANSI file's 37 run from 0031 to 03FD). The numbers were picked once, for 1.0,
+// to look like addresses, and stand for nothing else; but the README and both README.TXT
+// quote 01A4:0031 (a missing bulletin directory), and a sysop who wrote a location down
+// must find it again in every release. So none of them changes, and a new check takes the
+// next offset of its file.
 void FormatCheckSiteLocation(CheckSite site, char* out) {
     std::uint16_t segment;
     std::uint16_t index;

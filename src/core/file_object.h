@@ -7,15 +7,16 @@
 constexpr std::uint16_t kPathBound = 255 + 1 + 8 + 4;
 using PathText = BoundedText<kPathBound>;
 
+// The handle of a file object that is bound and not open.
+constexpr std::int32_t kNoHandle = -1;
+
 // A path bound to a host file handle. Binding touches no file.
 struct FileObject {
     PathText path;
     std::int32_t handle;
-    bool open;
 };
 
 inline void BindFile(FileObject& file, const char* path, std::uint16_t length) {
     AssignText(file.path, path, length);
-    file.handle = -1;
-    file.open = false;
+    file.handle = kNoHandle;
 }

@@ -37,12 +37,11 @@ bool ConfigExists(ConfigFile& config, const char* name) {
     config.filled = 0;
     config.position = 0;
     config.at_end = false;
-    std::int32_t handle = -1;
+    std::int32_t handle = kNoHandle;
     if (HostOpenRead(config.file.path.bytes, config.file.path.length, &handle) != kIoSuccess) {
         return false;
     }
     config.file.handle = handle;
-    config.file.open = true;
     return true;
 }
 

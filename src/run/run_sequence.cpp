@@ -29,7 +29,10 @@ void RunSequence() {
         WriteBulletins(configuration, daily_item);
         ShowCredits();
     }
-    // A fresh open: the first one stays open and unread from here on.
+    // Looked for once more in every run that gets here, with a fresh open, so that the notice
+    // also tells of a configuration that went away while the bulletin was written, not only
+    // of one that was never there. The first open stays open and unread: the system lets go
+    // of it at the exit.
     if (!ConfigExists(config_file, kConfigFileName)) ShowConfigNotice();
     FinishConsole();
     HostExit(kSuccessStatus);

@@ -1,4 +1,5 @@
-// The x86-64, arm64 and armhf builds write the same bulletins, byte for byte.
+// The x86-64 build and the programs of the arm64 and armhf packages write the same bulletins,
+// byte for byte: the armhf one on an ARMv6 (the Raspberry Pi 1 and Zero) and on an ARMv7.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -37,7 +38,8 @@ TEST_P(CrossBuild, BulletinsAreByteIdentical) {
     const std::string native = Bulletins(CORVATH_BINARY, GetParam());
     ASSERT_GT(native.size(), 2000u);
     EXPECT_EQ(Bulletins(CORVATH_ARM64_BINARY, GetParam()), native) << "arm64";
-    EXPECT_EQ(Bulletins(CORVATH_ARMHF_BINARY, GetParam()), native) << "armhf";
+    EXPECT_EQ(Bulletins(CORVATH_ARMV6_BINARY, GetParam()), native) << "armhf on ARMv6";
+    EXPECT_EQ(Bulletins(CORVATH_ARMV7_BINARY, GetParam()), native) << "armhf on ARMv7";
 }
 
 // A leap day with a footer of high code page 437 bytes at its full length, and the last day

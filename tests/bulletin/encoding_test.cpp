@@ -41,6 +41,15 @@ TEST(SgrChangeRule, StatesOnlyWhatChanges) {
         {"bright red to black on black", kBrightRed, kBlackOnBlack, "\x1B[0;30m"},
         {"bold off onto a red background", kBrightRed, kRedOnRed, "\x1B[0;31;41m"},
         {"no change", kRed, kRed, ""},
+        // Before the stream's first setting anything may be in force: all of `to` is stated.
+        {"anything to frame blue", kAnythingInForce, kBlue, "\x1B[0;34m"},
+        {"anything to bright red", kAnythingInForce, kBrightRed, "\x1B[0;1;31m"},
+        {"anything to bright white on blue", kAnythingInForce, kBrightWhiteOnBlue,
+         "\x1B[0;1;37;44m"},
+        {"only the clear's black background known, to white",
+         {kSgrUnknown, kSgrBlack, true},
+         kResetAttributes,
+         "\x1B[0;37m"},
     };
     for (const auto& c : cases) {
         Statement statement{};
@@ -50,33 +59,34 @@ TEST(SgrChangeRule, StatesOnlyWhatChanges) {
 }
 
 TEST(BlankRunRule, ShortRunsAreSpacesLongRunsSkipAndColouredRunsAlwaysSkip) {
-    const AnsiState on_black = {kBrightRed};
-    const AnsiState on_blue = {kBrightWhiteOnBlue};
+    const Attributes on_black = kBrightRed;
+    const Attributes on_blue = kBrightWhiteOnBlue;
+    const Attributes on_unknown = kAnythingInForce;
     const struct {
-        const AnsiState* state;
+        const Attributes* in_force;
         std::uint16_t count;
         const char* expected;
     } cases[] = {
         {&on_black, 0, ""},        {&on_black, 1, " "},         {&on_black, 4, "    "},
         {&on_black, 5, "\x1B[5C"}, {&on_black, 74, "\x1B[74C"}, {&on_blue, 1, "\x1B[1C"},
-        {&on_blue, 2, "\x1B[2C"},  {&on_blue, 33, "\x1B[33C"},
+        {&on_blue, 2, "\x1B[2C"},  {&on_blue, 33, "\x1B[33C"},  {&on_unknown, 1, "\x1B[1C"},
     };
     for (const auto& c : cases) {
         Statement statement{};
-        AppendBlankRun(statement, *c.state, c.count);
+        AppendBlankRun(statement, *c.in_force, c.count);
         EXPECT_EQ(Bytes(statement), c.expected) << c.count;
     }
 }
 
 TEST(AnsiLiteral, SgrInsideALiteralUpdatesWhatIsInForce) {
-    AnsiState state = {kBrightRed};
+    Attributes in_force = kBrightRed;
     Statement statement{};
-    AppendAnsiLiteral(statement, state, "  \x1B[0;36m");
-    EXPECT_TRUE(SameAttributes(state.attributes, kCyan));
-    AppendAnsiLiteral(statement, state, "\x1B[40m\x1B[2J\x1B[2C\x1B[1;30m");
-    EXPECT_TRUE(SameAttributes(state.attributes, (Attributes{kSgrBlack, kSgrBlack, true})));
-    AppendAnsiLiteral(statement, state, " \x1B[0m");
-    EXPECT_TRUE(SameAttributes(state.attributes, (Attributes{kSgrWhite, kSgrBlack, false})));
+    AppendAnsiLiteral(statement, in_force, "  \x1B[0;36m");
+    EXPECT_TRUE(SameAttributes(in_force, kCyan));
+    AppendAnsiLiteral(statement, in_force, "\x1B[40m\x1B[2J\x1B[2C\x1B[1;30m");
+    EXPECT_TRUE(SameAttributes(in_force, (Attributes{kSgrBlack, kSgrBlack, true})));
+    AppendAnsiLiteral(statement, in_force, " \x1B[0m");
+    EXPECT_TRUE(SameAttributes(in_force, (Attributes{kSgrWhite, kSgrBlack, false})));
     EXPECT_EQ(Bytes(statement), "  \x1B[0;36m\x1B[40m\x1B[2J\x1B[2C\x1B[1;30m \x1B[0m");
 }
 

@@ -4,31 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bulletin/render.h"
+#include "support/program_run.h"
 
 namespace {
 
 const std::string kGoldenDir = std::string(CORVATH_SOURCE_DIR) + "/tests/bulletin/golden/";
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 void ExpectGolden(const std::string& name, const std::string& bytes) {
     const std::string path = kGoldenDir + name;
     if (std::getenv("CORVATH_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << bytes;
+        support::WriteFile(path, bytes);
         GTEST_SKIP() << "rewrote " << path;
     }
-    const std::string golden = Read(path);
-    ASSERT_FALSE(golden.empty()) << path << " is missing";
+    const std::string golden = support::ReadFile(path);
     ASSERT_EQ(bytes.size(), golden.size()) << name;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         ASSERT_EQ(bytes[i], golden[i]) << name << " differs first at byte " << i;

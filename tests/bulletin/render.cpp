@@ -4,8 +4,6 @@
 
 #include "bulletin/rendition.h"
 #include "calendar/select_daily_item.h"
-#include "core/check_io.h"
-#include "core/check_sites.h"
 
 namespace render {
 
@@ -62,16 +60,9 @@ std::string Plain(const DailyItem& item, const FooterTextValue& footer) {
     return Join(PlainStatements(item, footer));
 }
 
-std::string FailureMessage(int code, CheckSite site) {
-    char message[kFailureMessageLength];
-    FormatFailureMessage(static_cast<IoResult>(code), site, message);
-    return std::string(message, kFailureMessageLength);
-}
-
 DailyItem ItemFor(int month, int day) {
     DailyItem item{};
-    const CalendarDate date = {2024, static_cast<std::uint16_t>(month),
-                               static_cast<std::uint16_t>(day), 0};
+    const CalendarDate date = {static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
     SelectDailyItem(date.month, date, item);
     return item;
 }

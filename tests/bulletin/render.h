@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "calendar/item_calendar.h"
-#include "core/check_sites.h"
 #include "run/configuration.h"
 
 namespace render {
@@ -15,8 +14,6 @@ std::vector<std::string> AnsiStatements(const DailyItem& item, const FooterTextV
 std::vector<std::string> PlainStatements(const DailyItem& item, const FooterTextValue& footer);
 std::string Ansi(const DailyItem& item, const FooterTextValue& footer);
 std::string Plain(const DailyItem& item, const FooterTextValue& footer);
-// The failure message the program prints when the check at `site` finds error `code`.
-std::string FailureMessage(int code, CheckSite site);
 // The entry the calendar holds for a date.
 DailyItem ItemFor(int month, int day);
 // The entry for today's date in the local time zone, as the program reads the clock.

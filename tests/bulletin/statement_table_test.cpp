@@ -1,6 +1,7 @@
 // The check that holds a rendition's table to the screen: a table that leaves a gap, lets
 // two pieces share a column, puts a text in a span of another width or a row out of place
-// must not compile, so the check must tell each of them from a whole screen.
+// must not compile, so the check must tell each of them from a whole screen, and name the
+// statement where the table first goes wrong.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,71 +33,110 @@ std::vector<StatementLayout> WholeScreen() {
     return table;
 }
 
-bool Covers(const std::vector<StatementLayout>& table) {
-    return CoversTheScreen(table.data(), static_cast<std::uint8_t>(table.size()));
+std::size_t InPlace(const std::vector<StatementLayout>& table) {
+    return StatementsInPlace(table.data(), static_cast<std::uint8_t>(table.size()));
 }
 
-// The first statement of `row`, or with `kind` as its first piece.
-StatementLayout& StatementOf(std::vector<StatementLayout>& table, std::uint8_t row,
-                             PieceKind kind = PieceKind::kNone) {
+// The index of the first statement of `row`, or of the one with `kind` as its first piece.
+std::size_t IndexOf(const std::vector<StatementLayout>& table, std::uint8_t row,
+                    PieceKind kind = PieceKind::kNone) {
     std::size_t n = 0;
     while (table[n].row != row || (kind != PieceKind::kNone && table[n].pieces[0].kind != kind))
         ++n;
-    return table[n];
+    return n;
 }
 
-TEST(StatementTable, WholeScreenPassesAndEveryFlawIsFound) {
-    ASSERT_TRUE(Covers(WholeScreen()));
+TEST(StatementTable, WholeScreenPassesAndEveryFlawIsFoundWhereItIs) {
+    ASSERT_EQ(InPlace(WholeScreen()), WholeScreen().size());
+    // Each flaw returns the index of the statement the check must name.
     const struct {
         const char* flaw;
-        std::function<void(std::vector<StatementLayout>&)> make;
+        std::function<std::size_t(std::vector<StatementLayout>&)> make;
     } cases[] = {
         {"a gap between two pieces",
          [](auto& table) {
-             StatementOf(table, 5).pieces[2] = Picture({5, 77});
+             const std::size_t n = IndexOf(table, 5);
+             table[n].pieces[2] = Picture({5, 77});
+             return n;
          }},
         {"two pieces in one column",
          [](auto& table) {
-             StatementOf(table, 5).pieces[2] = Picture({3, 77});
+             const std::size_t n = IndexOf(table, 5);
+             table[n].pieces[2] = Picture({3, 77});
+             return n;
          }},
         {"a row short of the right bar",
          [](auto& table) {
-             StatementOf(table, 6).pieces[2] = Picture({4, 76});
-             StatementOf(table, 6).pieces[3] = Glyph(77, '|');
+             const std::size_t n = IndexOf(table, 6);
+             table[n].pieces[2] = Picture({4, 76});
+             table[n].pieces[3] = Glyph(77, '|');
+             return n;
          }},
         {"a text wider than its span",
          [](auto& table) {
-             StatementOf(table, 4).pieces[3] = Text(kTopCaptionSpan, "YOU MIGHT BE AN");
+             const std::size_t n = IndexOf(table, 4);
+             table[n].pieces[3] = Text(kTopCaptionSpan, "YOU MIGHT BE AN");
+             return n;
          }},
         {"a text narrower than its span",
          [](auto& table) {
-             StatementOf(table, 4).pieces[3] = Text(kTopCaptionSpan, "YOU MIGHT BE");
+             const std::size_t n = IndexOf(table, 4);
+             table[n].pieces[3] = Text(kTopCaptionSpan, "YOU MIGHT BE");
+             return n;
          }},
         {"an item line in another slot row",
-         [](auto& table) { StatementOf(table, 16, PieceKind::kSlotLine).pieces[0] = SlotLine(0); }},
+         [](auto& table) {
+             const std::size_t n = IndexOf(table, 16, PieceKind::kSlotLine);
+             table[n].pieces[0] = SlotLine(0);
+             return n;
+         }},
         {"an item line past the third",
          [](auto& table) {
-             StatementOf(table, 18) = {
-                 18,
-                 {Spaces(kLeftMargin), kLeftBar, Picture({4, 40}), SlotLine(3),
-                  Spaces(kSlotTrailingBlanks), kRightBar, LineEnd()}};
+             const std::size_t n = IndexOf(table, 18);
+             table[n] = {18,
+                         {Spaces(kLeftMargin), kLeftBar, Picture({4, 40}), SlotLine(3),
+                          Spaces(kSlotTrailingBlanks), kRightBar, LineEnd()}};
+             return n;
          }},
         {"a sequence after the line end, in the next row's place",
-         [](auto& table) { StatementOf(table, 2).pieces[5] = Escapes("\x1B[0m"); }},
+         [](auto& table) {
+             const std::size_t n = IndexOf(table, 2);
+             table[n].pieces[5] = Escapes("\x1B[0m");
+             return n;
+         }},
+        // The row goes on into the next statement, which then stands in the wrong row.
         {"a row without its line end",
-         [](auto& table) { StatementOf(table, 23).pieces[1] = Piece{}; }},
+         [](auto& table) {
+             const std::size_t n = IndexOf(table, 23);
+             table[n].pieces[1] = Piece{};
+             return n + 1;
+         }},
         {"rows out of order",
-         [](auto& table) { std::swap(StatementOf(table, 5), StatementOf(table, 6)); }},
+         [](auto& table) {
+             const std::size_t n = IndexOf(table, 5);
+             std::swap(table[n], table[n + 1]);
+             return n;
+         }},
         {"a statement without pieces",
          [](auto& table) {
              table.insert(table.begin() + 1, StatementLayout{2, {}});
+             return std::size_t{1};
          }},
-        {"the footer row missing", [](auto& table) { table.pop_back(); }},
+        {"the footer row missing",
+         [](auto& table) {
+             table.pop_back();
+             return table.size() - 1;
+         }},
+        {"a row after the footer row",
+         [](auto& table) {
+             table.push_back({kFooterRow, {Spaces(kFooterIndent), LineEnd()}});
+             return table.size() - 1;
+         }},
     };
     for (const auto& c : cases) {
         auto table = WholeScreen();
-        c.make(table);
-        EXPECT_FALSE(Covers(table)) << c.flaw;
+        const std::size_t flawed = c.make(table);
+        EXPECT_EQ(InPlace(table), flawed) << c.flaw;
     }
 }
 

@@ -78,29 +78,27 @@ TEST(SelectDailyItem, DatesWithoutEntryLeaveTheItemUnchanged) {
                     {4, 31}, {6, 31}, {9, 31}, {11, 31}, {65535, 1}, {1, 65535}};
     for (const auto& date : no_entry) {
         DailyItem item{};
-        SelectDailyItem(date.month, CalendarDate{2024, 0, date.day, 0}, item);
+        SelectDailyItem(date.month, CalendarDate{0, date.day}, item);
         for (const ItemLine& line : item.lines)
             EXPECT_EQ(line.length, 0) << date.month << "-" << date.day;
         // An item already chosen stays as it was.
-        SelectDailyItem(3, CalendarDate{2024, 3, 1, 5}, item);
+        SelectDailyItem(3, CalendarDate{3, 1}, item);
         const std::string before = Text(item.lines[0]);
-        SelectDailyItem(date.month, CalendarDate{2024, date.month, date.day, 0}, item);
+        SelectDailyItem(date.month, CalendarDate{date.month, date.day}, item);
         EXPECT_EQ(Text(item.lines[0]), before);
     }
 }
 
-TEST(SelectDailyItem, CopiesEveryEntryWholeAndIgnoresYearAndWeekday) {
+TEST(SelectDailyItem, CopiesEveryEntryWhole) {
     for (std::uint16_t month = 1; month <= 12; ++month) {
         for (std::uint16_t day = 1; day <= 31; ++day) {
             const std::uint16_t position = CalendarPosition(month, day);
             if (position == 0) continue;
-            DailyItem in_leap_year{}, in_common_year{};
-            SelectDailyItem(month, CalendarDate{2024, month, day, 4}, in_leap_year);
-            SelectDailyItem(month, CalendarDate{2023, month, day, 0}, in_common_year);
+            DailyItem item{};
+            SelectDailyItem(month, CalendarDate{month, day}, item);
             for (int line = 0; line < 3; ++line) {
-                EXPECT_EQ(Text(in_leap_year.lines[line]), Line(kItemCalendarText[position - 1], line))
+                EXPECT_EQ(Text(item.lines[line]), Line(kItemCalendarText[position - 1], line))
                     << Describe(position);
-                EXPECT_EQ(Text(in_common_year.lines[line]), Text(in_leap_year.lines[line]));
             }
         }
     }
@@ -114,7 +112,7 @@ TEST(SelectDailyItem, OneLineEntryGivesTwoLinesOfSpaces) {
             for (std::uint16_t day = 1; day <= 31; ++day) {
                 if (CalendarPosition(month, day) != position) continue;
                 DailyItem item{};
-                SelectDailyItem(month, CalendarDate{2025, month, day, 0}, item);
+                SelectDailyItem(month, CalendarDate{month, day}, item);
                 EXPECT_EQ(Text(item.lines[1]), std::string(35, ' '));
                 EXPECT_EQ(Text(item.lines[2]), std::string(35, ' '));
                 return;

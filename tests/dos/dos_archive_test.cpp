@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "dosbox_session.h"
+#include "support/linux_build.h"
 #include "support/readme_blocks.h"
 #include "support/release_archive.h"
 
@@ -32,7 +33,9 @@ TEST(DosArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
     support::TempDir linux_dir;
     std::filesystem::copy_file(dos.file("BOARD/SAMPLE.CFG"), linux_dir.file("CORVATH1.CFG"));
     std::filesystem::create_directory(linux_dir.file("DISPLAY"));
-    ASSERT_EQ(dos_tests::RunLinuxBuild(linux_dir.path, "2024-02-29").exit_status, 0);
+    const auto linux_run =
+        support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-02-29 12:00:00");
+    ASSERT_EQ(linux_run.exit_status, 0);
     for (const char* name : {"DISPLAY/TODAY.ANS", "DISPLAY/TODAY.ASC"}) {
         ASSERT_TRUE(support::FileExists(dos.file(std::string("BOARD/") + name))) << name;
         EXPECT_EQ(support::ReadFile(dos.file(std::string("BOARD/") + name)),

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "dosbox_session.h"
 #include "support/linux_build.h"
@@ -14,18 +13,10 @@ namespace {
 using dos_tests::DosSession;
 using dos_tests::Then;
 
-support::ProgramRun RunLinuxBuildWith(const std::string& directory, const std::string& argument) {
-    auto options = support::LinuxBuild(CORVATH_BINARY, directory);
-    options.argv.push_back(argument);
-    return support::RunProgram(options);
-}
-
-std::string WithCrLf(const std::string& text) { return std::regex_replace(text, std::regex("\n"), "\r\n"); }
-
 TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
     support::TempDir linux_dir;
-    const auto help = RunLinuxBuildWith(linux_dir.path, "--help");
-    const auto version = RunLinuxBuildWith(linux_dir.path, "--version");
+    const auto help = support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"});
+    const auto version = support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"});
     ASSERT_EQ(help.exit_status, 0);
     ASSERT_EQ(version.exit_status, 0);
 
@@ -55,7 +46,8 @@ TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
     dos.Run(commands);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(dos.ExitStatus("S" + std::to_string(i)), 0) << cases[i].command;
-        EXPECT_EQ(support::ReadFile(dos.file(cases[i].output)), WithCrLf(cases[i].expected))
+        EXPECT_EQ(support::ReadFile(dos.file(cases[i].output)),
+                  support::WithCrLf(cases[i].expected))
             << cases[i].command;
     }
     expected_listing.push_back("RUN.BAT");
@@ -69,7 +61,7 @@ TEST(DosCommandLine, AnyOtherArgumentRunsTheProgramAsUsual) {
     constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";
     support::TempDir linux_dir;
     support::WriteFile(linux_dir.file("CORVATH1.CFG"), kMissing);
-    const auto linux_run = RunLinuxBuildWith(linux_dir.path, "");
+    const auto linux_run = support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path);
     ASSERT_EQ(linux_run.exit_status, 3);
 
     DosSession dos;

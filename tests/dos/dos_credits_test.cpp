@@ -8,12 +8,13 @@
 #include <future>
 
 #include "dosbox_session.h"
+#include "support/linux_build.h"
 
 namespace {
 
 using dos_tests::DosSession;
 using dos_tests::Then;
-using dos_tests::RunLinuxBuild;
+using support::RunLinuxBuild;
 
 struct BulletinCase {
     const char* label;
@@ -49,7 +50,7 @@ void ExpectSameBulletins(const BulletinCase& c) {
             std::filesystem::create_directories(root + "/" + HostPath(directory));
         }
     }
-    const auto linux_run = RunLinuxBuild(linux_dir.path, DateText(c));
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, DateText(c) + " 12:00:00");
     ASSERT_EQ(linux_run.exit_status, 0) << linux_run.standard_output;
 
     dos.Run(Then({"SETDATE " + std::to_string(c.year) + " " + std::to_string(c.month) + " " +
@@ -96,7 +97,7 @@ TEST(DosPaths, AreCutAt79Characters) {
         support::WriteFile(root + "/CORVATH1.CFG", directory + "\r\nTODAYXYZ\r\nfooter\r\n");
         std::filesystem::create_directories(root + "/" + HostPath(directory));
     }
-    ASSERT_EQ(RunLinuxBuild(linux_dir.path, "2024-07-04").exit_status, 0);
+    ASSERT_EQ(RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-07-04 12:00:00").exit_status, 0);
     dos.Run(Then({"SETDATE 2024 7 4", "CORVATH1.EXE"}, DosSession::RecordExitStatus("ST")));
     EXPECT_EQ(dos.ExitStatus("ST"), 0);
     const std::string folder = "/" + HostPath(directory) + "/";
@@ -121,11 +122,13 @@ TEST(DosCredits, LeaveTheFinalPictureInTheStartingBackground) {
 
     const auto terminal = linux_run.get();
     ASSERT_EQ(terminal.exit_status, 0);
-    ASSERT_EQ(terminal.screen.cursor_column, 59);
-    ASSERT_EQ(terminal.screen.cursor_row, 24);
-    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 1)) {
+    const auto screen = dos.ReadScreen();
+    for (const auto& difference : ScreenDifferences(screen, terminal.screen, 1)) {
         ADD_FAILURE() << difference;
     }
+    // Just after the last line, where the terminal had it before the run ended that line.
+    EXPECT_EQ(screen.cursor_column, 59);
+    EXPECT_EQ(screen.cursor_row, 24);
 }
 
 }  // namespace

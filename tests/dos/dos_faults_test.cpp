@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "bulletin/render.h"
-#include "core/check_io.h"
 #include "dosbox_session.h"
+#include "support/failure_message.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_P(DosFullDisk, EndsWith101AtTheStatementThatRanOutAndLeavesAPrefix) {
     dos.Run(Then({"imgmount a " + image + " -t floppy", kSetDate, "CORVATH1.EXE > OUT.TXT"},
                  DosSession::RecordExitStatus("ST")));
     EXPECT_EQ(dos.ExitStatus("ST"), 101);
-    EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")), render::FailureMessage(101, expected.site));
+    EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")), support::FailureMessage(101, expected.site));
 
     std::vector<std::string> names = {"::/FILL.BIN", "::/TODAY.ANS"};
     if (expected.plain) names.push_back("::/TODAY.ASC");
@@ -222,7 +222,7 @@ TEST_P(DosCriticalError, EndsWith150PlusTheDeviceErrorAtThatWrite) {
     const int status = 150 + c.device_error;
     EXPECT_EQ(dos.ExitStatus("ST"), status);
     EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")),
-              render::FailureMessage(status, expected.site));
+              support::FailureMessage(status, expected.site));
     // The failed write never reached the file.
     EXPECT_EQ(support::ReadFile(dos.file("BBS/TODAY.ANS")), expected.ansi);
     ASSERT_EQ(support::FileExists(dos.file("BBS/TODAY.ASC")), expected.plain.has_value());

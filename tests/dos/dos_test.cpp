@@ -8,12 +8,13 @@
 #include <future>
 
 #include "dosbox_session.h"
+#include "support/linux_build.h"
 
 namespace {
 
 using dos_tests::DosSession;
 using dos_tests::Then;
-using dos_tests::RunLinuxBuild;
+using support::RunLinuxBuild;
 
 constexpr char kConfiguration[] = "BBS\r\nTODAY\r\nCall us at 555-0100, 24 hours a day!\r\n";
 
@@ -21,7 +22,7 @@ TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
     constexpr char kMissing[] = "NOSUCH\r\nTODAY\r\nfooter\r\n";
     support::TempDir linux_dir;
     support::WriteFile(linux_dir.file("CORVATH1.CFG"), kMissing);
-    const auto linux_run = RunLinuxBuild(linux_dir.path, "2024-02-29");
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2024-02-29 12:00:00");
     ASSERT_EQ(linux_run.exit_status, 3);
 
     DosSession dos;
@@ -61,9 +62,13 @@ TEST_P(DosNoConfiguration, WritesNothingAndShowsTheNotice) {
     ASSERT_EQ(terminal.exit_status, 0);
     ASSERT_EQ(terminal.screen.row_text(12).substr(30, 18), "CONFIGURATION FILE");
     // DOSBox starts with light grey on black, so the notice keeps a black background.
-    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
+    const auto screen = dos.ReadScreen();
+    for (const auto& difference : ScreenDifferences(screen, terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
+    // Just after the notice, where the terminal had it before the run ended the line.
+    EXPECT_EQ(screen.cursor_column, 47);
+    EXPECT_EQ(screen.cursor_row, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DosNoConfiguration, testing::Bool(),
@@ -92,6 +97,9 @@ TEST_P(DosBreak, DuringTheNoticeWaitEndsTheRunWithCaretCAndStatus255) {
     for (const auto& difference : ScreenDifferences(screen, terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
+    // The line break after "^C" ends the run's line on both.
+    EXPECT_EQ(screen.cursor_column, terminal.screen.cursor_column);
+    EXPECT_EQ(screen.cursor_row, terminal.screen.cursor_row);
     EXPECT_FALSE(screen.key_waiting) << "the key typed before the break was left for the shell";
 }
 
@@ -99,7 +107,7 @@ TEST_P(DosBreak, DuringTheCreditsStopsThemAfterCompleteBulletins) {
     support::TempDir linux_dir;
     support::WriteFile(linux_dir.file("CORVATH1.CFG"), kConfiguration);
     std::filesystem::create_directory(linux_dir.file("BBS"));
-    ASSERT_EQ(RunLinuxBuild(linux_dir.path, "2025-10-31").exit_status, 0);
+    ASSERT_EQ(RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "2025-10-31 12:00:00").exit_status, 0);
 
     DosSession dos;
     support::WriteFile(dos.file("CORVATH1.CFG"), kConfiguration);

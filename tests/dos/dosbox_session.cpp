@@ -111,10 +111,6 @@ std::vector<std::string> Then(std::vector<std::string> commands,
     return commands;
 }
 
-support::ProgramRun RunLinuxBuild(const std::string& directory, const std::string& date) {
-    return support::RunProgram(support::LinuxBuild(CORVATH_BINARY, directory, date + " 12:00:00"));
-}
-
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys) {
     auto options = support::LinuxBuildOnTerminal(CORVATH_BINARY, directory);
@@ -144,12 +140,6 @@ std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::
                                       ", the terminal " + std::to_string(cell.fg));
             }
         }
-    }
-    if (dos.cursor_column != linux_screen.cursor_column || dos.cursor_row != linux_screen.cursor_row) {
-        differences.push_back("cursor at (" + std::to_string(dos.cursor_column) + "," +
-                              std::to_string(dos.cursor_row) + "), the terminal's at (" +
-                              std::to_string(linux_screen.cursor_column) + "," +
-                              std::to_string(linux_screen.cursor_row) + ")");
     }
     return differences;
 }

@@ -1,28 +1,38 @@
 #!/bin/sh
-# The core, as compiled for the 16-bit target, may need nothing but the copy helpers that the
-# compiler itself emits: no heap, no exceptions, no runtime support, no 64-bit division, no
-# global constructors. Its sources include nothing beyond <cstddef> and <cstdint>, and its
-# subsystems include each other one way only.
-# Usage: check_core.sh SOURCE_DIR OBJECT...
+# The core, as compiled for the 16-bit target, may need nothing but the host layer: no heap,
+# no exceptions, no runtime support, no 64-bit division, no global constructors. Its sources
+# include nothing beyond <cstddef> and <cstdint>, and its subsystems use each other one way
+# only, in what they include and in what their objects need from one another.
+# Usage: check_core.sh SOURCE_DIR OBJECT...   (the core's objects and the DOS host layer's)
 set -u
 source_dir=$1
 shift
 status=0
-# Linked together, the core may still need only the host layer and the copy helpers.
-combined=$(mktemp)
-trap 'rm -f "$combined"' EXIT
-ld -m elf_i386 -r -o "$combined" "$@"
-host_layer='Host[A-Za-z]+|InitConsole|ConsolePresent|ClearConsole|MoveCursor|SetTextColor|WriteText|WaitMs|FinishConsole'
-undefined=$(nm -u -C "$combined" | awk '{print $2}' | sed 's/(.*//' |
-    grep -vxE "memcpy|memset|memmove|$host_layer" || true)
-if [ -n "$undefined" ]; then
-    echo "the core needs: $undefined"
-    status=1
-fi
-if objdump -h "$combined" | grep -qE '\.(init_array|ctors)'; then
-    echo "the core has global constructors"
-    status=1
-fi
+
+# What each subsystem may use besides itself: the run uses everything, the bulletin and the
+# calendar use the shared types in core/ and nothing of the run, the calendar needs no host,
+# and the shared core needs only the host. The bulletin includes the calendar's item type
+# but needs none of its code.
+may_include() {
+    case $1 in
+        core) echo host ;;
+        calendar) echo core ;;
+        bulletin) echo core host calendar ;;
+        console) echo core host ;;
+        run) echo core host calendar bulletin console ;;
+    esac
+}
+may_need() {
+    case $1 in
+        core) echo host ;;
+        calendar) echo core ;;
+        bulletin | console) echo core host ;;
+        run) echo core host calendar bulletin console ;;
+    esac
+}
+subsystems='core calendar bulletin console run'
+
+# Includes: the C++ headers, then the folders each subsystem reaches into.
 headers=$(grep -hoE '^#include <[^>]+>' \
     "$source_dir"/src/core/* "$source_dir"/src/host/*.h \
     "$source_dir"/src/run/* "$source_dir"/src/calendar/* "$source_dir"/src/bulletin/* \
@@ -31,19 +41,64 @@ if [ -n "$headers" ]; then
     echo "the core includes: $headers"
     status=1
 fi
-# Includes point one way: the run uses everything, the bulletin and the calendar use the
-# shared types in core/ and nothing of the run, and the calendar needs no host at all.
-layering() {
-    # shellcheck disable=SC2086
-    found=$(cd "$source_dir/src" && { grep -HE "^#include \"($2)/" $1 || true; })
+for subsystem in $subsystems; do
+    ok="$subsystem $(may_include "$subsystem")"
+    found=$(cd "$source_dir/src" && grep -HoE '^#include "[a-z]+/' "$subsystem"/* |
+        sed 's|#include "||; s|/$||' | while IFS=: read -r file folder; do
+            case " $ok " in *" $folder "*) ;; *) echo "$file includes $folder/" ;; esac
+        done)
     if [ -n "$found" ]; then
         echo "includes against the layering: $found"
         status=1
     fi
+done
+
+# Symbols: every undefined symbol of a core object is defined by an object of a subsystem
+# that it may use; one that no object defines is something the DOS host layer lacks.
+subsystem_of() {
+    echo "$1" | sed -n 's|.*/src/\([a-z]*\)/.*|\1|p'
 }
-layering 'core/*' 'run|bulletin|calendar|console|host'
-layering 'calendar/*' 'run|bulletin|console|host'
-layering 'bulletin/*' 'run|console'
-layering 'console/*' 'run|bulletin|calendar'
-[ "$status" -eq 0 ] && echo "core is freestanding: $# objects checked"
+rules=$(mktemp)
+symbols=$(mktemp)
+combined=$(mktemp)
+trap 'rm -f "$rules" "$symbols" "$combined"' EXIT
+for subsystem in $subsystems; do
+    echo "$subsystem $subsystem $(may_need "$subsystem")"
+done >"$rules"
+for object in "$@"; do
+    subsystem=$(subsystem_of "$object")
+    if [ -z "$subsystem" ]; then
+        echo "no subsystem folder in the path of $object"
+        exit 1
+    fi
+    nm -g --defined-only "$object" | awk -v s="$subsystem" 'NF == 3 { print "D", s, $3 }'
+    [ "$subsystem" = host ] && continue
+    nm -u "$object" | awk -v s="$subsystem" -v f="${object##*/src/}" '{ print "U", s, $2, f }'
+done >"$symbols"
+needs=$(awk '
+    NR == FNR { for (i = 2; i <= NF; ++i) may[$1 " " $i] = 1; next }
+    $1 == "D" { if (!($3 in by)) by[$3] = $2; next }
+    { users[++n] = $0 }
+    END {
+        for (i = 1; i <= n; ++i) {
+            split(users[i], u, " ")
+            if (!(u[3] in by)) print u[4] " needs " u[3] ", which no object defines"
+            else if (!((u[2] " " by[u[3]]) in may)) print u[4] " needs " u[3] " of " by[u[3]] "/"
+        }
+    }' "$rules" "$symbols" | c++filt | sort -u)
+if [ -n "$needs" ]; then
+    echo "$needs"
+    status=1
+fi
+
+core_objects=$(for object in "$@"; do
+    [ "$(subsystem_of "$object")" = host ] || echo "$object"
+done)
+# shellcheck disable=SC2086
+ld -m elf_i386 -r -o "$combined" $core_objects
+if objdump -h "$combined" | grep -qE '\.(init_array|ctors)'; then
+    echo "the core has global constructors"
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "core is freestanding and one-way: $# objects checked"
 exit $status

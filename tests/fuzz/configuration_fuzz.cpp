@@ -18,6 +18,7 @@
 #include "core/file_object.h"
 #include "reference_reading.h"
 #include "run/configuration.h"
+#include "support/failure_message.h"
 #include "support/memory_host.h"
 #include "support/require.h"
 
@@ -55,16 +56,6 @@ std::string Value(const Configuration& read, int line) {
     if (line == 0) return Text(read.BulletinDir);
     if (line == 1) return Text(read.BulletinName);
     return Text(read.FooterText);
-}
-
-std::string FailureMessage(std::uint8_t code, CheckSite site) {
-    char location[kLocationLength];
-    FormatCheckSiteLocation(site, location);
-    const char digits[3] = {static_cast<char>('0' + code / 100),
-                            static_cast<char>('0' + code / 10 % 10),
-                            static_cast<char>('0' + code % 10)};
-    return "Runtime error " + std::string(digits, 3) + " at " +
-           std::string(location, kLocationLength) + ".\r\n";
 }
 
 // Both bulletin paths hold the whole directory and name: the bound leaves room for the
@@ -107,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(record.opens == 1, "not exactly one open");
     Require(record.opened_path == kConfigFileName, "an open of another name");
     if (script.open_fails) {
-        Require(!exists && !config.file.open, "a failed open that counts as present");
+        Require(!exists && config.file.handle == kNoHandle, "a failed open that counts as present");
         Require(record.reads.empty(), "a read after a failed open");
         Require(!record.exited && record.standard_output.empty(), "a failed open reported");
         return 0;
     }
-    Require(exists && config.file.open, "a successful open that counts as missing");
+    Require(exists, "a successful open that counts as missing");
     Require(config.file.handle == record.handle, "a file object without the open handle");
     for (const std::size_t start : record.reads) {
         Require(expected.first_look[start] >= 0, "a read of bytes no line needs");
@@ -123,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int line = expected.first_look[record.failed_at];
         Require(record.exited, "a failed read that did not end the run");
         Require(record.status == script.failure, "an exit status other than the error code");
-        Require(record.standard_output == FailureMessage(script.failure, kReadSites[line]),
+        Require(record.standard_output == support::FailureMessage(script.failure, kReadSites[line]),
                 "a failure message other than the one of the line being read");
         lines_read = line;
     } else {

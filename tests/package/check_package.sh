@@ -1,8 +1,8 @@
 #!/bin/sh
-# The Debian package of this machine's architecture, built from a Release build into
-# WORK_DIR: its file list, control fields and documents, the program it installs (run on a
-# configuration, it writes the tested build's bulletin), its manual page, its example units,
-# lintian, and the same bytes when built again.
+# The Debian package of this machine's architecture, built by `make deb` in fresh copies of
+# the source tree in WORK_DIR: its file list, control fields and documents, the program it
+# installs (run on a configuration, it writes the tested build's bulletin), its manual page,
+# its example units, lintian, and the same bytes when built again in another folder.
 # Usage: check_package.sh SOURCE_DIR WORK_DIR VERSION TESTED_BINARY
 set -eu
 source_dir=$1
@@ -12,20 +12,36 @@ tested=$4
 # shellcheck source=packaging/lib.sh
 . "$source_dir/packaging/lib.sh"
 arch=$(dpkg --print-architecture)
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=tests/package/check_lib.sh
+. "$(dirname "$0")/check_lib.sh"
 
-# `make deb`, as a sysop or developer runs it, with its build and output folders here.
-make_deb() {
-    make -C "$source_dir" --no-print-directory deb DEB_BUILD="$work/build" DIST="$1" | tail -n 1
+# A fresh copy of the source tree in FOLDER, without its build folders: the files a clone
+# would have, as they are now, so that uncommitted changes are tested too (the files git
+# tracks, less those deleted, and new ones it does not ignore); outside a git checkout, the
+# whole tree but the build folders.
+fresh_copy() {
+    rm -rf "$1"
+    mkdir -p "$1"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard --deduplicate |
+            xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+            tar --null -T - -cf -) | tar -xf - -C "$1"
+    else
+        (cd "$source_dir" && tar --exclude='./build' --exclude='./build-*' --exclude='./dist' -cf - .) |
+            tar -xf - -C "$1"
+    fi
 }
-package=$(make_deb "$work/first")
-[ "$package" = "$work/first/corvath1_${version}_$arch.deb" ] || fail "package written as $package"
+# `make deb` as the README tells a sysop: at the top of a fresh copy in FOLDER, with the
+# default build and output folders, from a shell rather than from the make that runs the
+# tests. Prints the package it names.
+make_deb() {
+    fresh_copy "$1"
+    (cd "$1" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make deb) >"$1.log" 2>&1 ||
+        { cat "$1.log" >&2; return 1; }
+    tail -n 1 "$1.log"
+}
+package=$(make_deb "$work/first") || { echo "FAIL: make deb fails in a fresh copy"; exit 1; }
+[ "$package" = "$work/first/dist/corvath1_${version}_$arch.deb" ] || fail "package written as $package"
 [ -f "$package" ] || { echo "FAIL: make deb wrote no package"; exit 1; }
 
 # Every entry, its mode and owner; nothing else.
@@ -107,7 +123,7 @@ doc=$root/usr/share/doc/corvath1
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format"
 grep -qx 'License: Expat' "$doc/copyright" || fail "copyright does not name the Expat (MIT) licence"
-# No maintainer scripts but the armhf package's processor check.
+# No maintainer scripts.
 dpkg-deb -e "$package" "$tmp/control"
 [ "$(ls "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "control files: $(ls "$tmp/control" | tr '\n' ' ')"
 
@@ -152,8 +168,8 @@ lintian "$package" >"$tmp/lintian" 2>/dev/null || true
 cat "$tmp/lintian"
 grep -q '^[EW]:' "$tmp/lintian" && fail "lintian reports errors or warnings"
 
-again=$(make_deb "$work/again")
-cmp "$package" "$again" || fail "a second build gives other bytes"
+# Built again in another folder, the package has the same bytes.
+again=$(make_deb "$work/again") || fail "make deb fails in a second fresh copy"
+cmp "$package" "$again" || fail "a second build, in another folder, gives other bytes"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "package checked: $(basename "$package")"
+finish "package checked: $(basename "$package")"

@@ -3,6 +3,7 @@
 // write or close of that file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <ostream>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "bulletin/render.h"
-#include "core/check_io.h"
 #include "run/configuration.h"
+#include "support/failure_message.h"
 #include "support/linux_build.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST(CheckSiteTable, HoldsEverySiteOnceAndEveryLocationIsDistinct) {
     std::set<std::string> locations;
     for (const SiteCase& c : AllSites()) {
         sites.insert(c.site);
-        locations.insert(render::FailureMessage(0, c.site));
+        locations.insert(support::FailureMessage(0, c.site));
     }
     EXPECT_EQ(AllSites().size(), 72u);
     EXPECT_EQ(sites.size(), 72u);
@@ -196,7 +197,7 @@ TEST_P(CheckSites, FailureEndsTheRunThereWithItsOwnLocation) {
     const Bench bench;
     const auto run = bench.Run(c.injection);
     EXPECT_EQ(run.exit_status, c.status);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(c.status, c.site));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(c.status, c.site));
     EXPECT_EQ(run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
     EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
@@ -208,6 +209,33 @@ TEST_P(CheckSites, FailureEndsTheRunThereWithItsOwnLocation) {
 INSTANTIATE_TEST_SUITE_P(Every, CheckSites, ::testing::ValuesIn(AllSites()),
                          [](const auto& param_info) { return param_info.param.name; });
 
+// The locations as released, written out here and not by the code that formats them: a
+// sysop who noted one finds it again. The README's example (a bulletin directory that is
+// not there fails the ANSI file's create), and the first and last check of each file.
+TEST(CheckSiteLocations, StayAsReleased) {
+    const struct {
+        const char* site;  // as AllSites names it
+        const char* error;
+        const char* message;
+    } pinned[] = {
+        {"ansi_create", "ENOENT", "Runtime error 003 at 01A4:0031.\r\n"},
+        {"read_directory", "EIO", "Runtime error 162 at 0012:0031.\r\n"},
+        {"read_footer", "EACCES", "Runtime error 005 at 0012:0067.\r\n"},
+        {"ansi_close", "EIO", "Runtime error 162 at 01A4:03FD.\r\n"},
+        {"plain_create", "EROFS", "Runtime error 150 at 01B9:0031.\r\n"},
+        {"plain_close", "ENOSPC", "Runtime error 101 at 01B9:0376.\r\n"},
+    };
+    const std::vector<SiteCase> sites = AllSites();
+    for (const auto& p : pinned) {
+        const auto c = std::find_if(sites.begin(), sites.end(),
+                                    [&p](const SiteCase& s) { return s.name == p.site; });
+        ASSERT_NE(c, sites.end()) << p.site;
+        Injection injection = c->injection;
+        injection.error = p.error;
+        EXPECT_EQ(Bench().Run(injection).standard_output, p.message) << p.site;
+    }
+}
+
 // The errno of a failed write decides the status; the failure is the third ANSI statement.
 class WriteErrors : public ::testing::TestWithParam<ErrnoStatus> {};
 
@@ -215,7 +243,8 @@ TEST_P(WriteErrors, GiveTheirStatus) {
     const Bench bench;
     const auto run = bench.Run({Target::kAnsi, "write", 3, GetParam().name});
     EXPECT_EQ(run.exit_status, GetParam().status);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(GetParam().status, SiteAnsiStatement(3)));
+    EXPECT_EQ(run.standard_output,
+              support::FailureMessage(GetParam().status, SiteAnsiStatement(3)));
     EXPECT_EQ(run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
     EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),

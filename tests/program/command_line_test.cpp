@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "corvath_version.h"
 #include "support/linux_build.h"
 
 namespace {

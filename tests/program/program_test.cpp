@@ -11,7 +11,7 @@
 
 #include "bulletin/render.h"
 #include "calendar/item_calendar_text.h"
-#include "core/check_io.h"
+#include "support/failure_message.h"
 #include "program/program_binary.h"
 #include "support/linux_build.h"
 
@@ -196,7 +196,7 @@ TEST_F(ProgramTest, MissingDirectoryFailsAtTheAnsiCreate) {
     Configure("nowhere");
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(3, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(3, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("nowhere")));
 }
 
@@ -205,7 +205,7 @@ TEST_F(ProgramTest, DirectoryNamedLikeTheAnsiFileIsAccessDenied) {
     mkdir(Path("b/TODAY.ANS").c_str(), 0755);
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 5);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(5, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(5, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
@@ -215,7 +215,7 @@ TEST_F(ProgramTest, FullDiskDuringTheAnsiFileLeavesTheEarlierPlainFile) {
     ASSERT_EQ(symlink("/dev/full", Path("b/TODAY.ANS").c_str()), 0);
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 101);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(101, SiteAnsiStatement(1)));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(101, SiteAnsiStatement(1)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "yesterday");
 }
 
@@ -224,7 +224,7 @@ TEST_F(ProgramTest, FullDiskDuringThePlainFileLeavesTheAnsiFileComplete) {
     ASSERT_EQ(symlink("/dev/full", Path("b/TODAY.ASC").c_str()), 0);
     const auto run = Run("2024-10-31 20:00:00");
     EXPECT_EQ(run.exit_status, 101);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(101, SitePlainStatement(1)));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(101, SitePlainStatement(1)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")),
               render::Ansi(render::ItemFor(10, 31), render::Footer(kFooter)));
 }
@@ -247,7 +247,8 @@ TEST_F(ProgramTest, FileSizeLimitLeavesAPrefixOfTheAnsiFile) {
     EXPECT_EQ(run.term_signal, 0);
     EXPECT_EQ(run.exit_status, 101);
     EXPECT_EQ(run.standard_output,
-              render::FailureMessage(101, SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
+              support::FailureMessage(101,
+                                      SiteAnsiStatement(static_cast<std::uint8_t>(failing + 1))));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ANS")), full.substr(0, static_cast<std::size_t>(limit)));
     EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")), "earlier day");
 }
@@ -259,7 +260,7 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     const auto run = Run();
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_status, 152);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(152, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(152, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
@@ -318,7 +319,7 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
         } else {
             EXPECT_EQ(run.exit_status, 5);
             EXPECT_EQ(run.standard_output,
-                      render::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
+                      support::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
             if (c.dangling)
                 EXPECT_FALSE(FileExists(target));
             else
@@ -340,7 +341,7 @@ TEST_F(ProgramTest, NulByteInTheNameIsNoPath) {
     WriteFile(Path("CORVATH1.CFG"), std::string("b\r\nTO\0DAY\r\nfooter\r\n", 20));
     const auto run = Run();
     EXPECT_EQ(run.exit_status, 3);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(3, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(3, kSiteAnsiCreate));
     EXPECT_FALSE(FileExists(Path("b/TO.ANS")));
     EXPECT_FALSE(FileExists(Path("b/TO")));
 }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace {
 
@@ -27,16 +27,7 @@ std::string Text(const auto& value) {
 
 class ConfigFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvath-config-XXXXXX";
-        directory_ = mkdtemp(pattern);
-        path_ = directory_ + "/CORVATH1.CFG";
-    }
-    void TearDown() override {
-        unlink(path_.c_str());
-        rmdir(directory_.c_str());
-    }
-    void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+    void Write(const std::string& bytes) { support::WriteFile(path_, bytes); }
     Configuration Read() {
         ConfigFile config{};
         EXPECT_TRUE(ConfigExists(config, path_.c_str()));
@@ -44,7 +35,8 @@ class ConfigFileTest : public ::testing::Test {
         ReadConfiguration(config, configuration);
         return configuration;
     }
-    std::string directory_, path_;
+    support::TempDir directory_;
+    const std::string path_ = directory_.file("CORVATH1.CFG");
 };
 
 const std::string k300(300, 'd');
@@ -106,15 +98,14 @@ TEST_F(ConfigFileTest, ReadOnlyFileOpensAndMissingFileDoesNot) {
     chmod(path_.c_str(), 0444);
     EXPECT_EQ(Text(Read().BulletinName), "n");
     ConfigFile config{};
-    EXPECT_FALSE(ConfigExists(config, (directory_ + "/NOSUCH.CFG").c_str()));
-    EXPECT_FALSE(config.file.open);
+    EXPECT_FALSE(ConfigExists(config, directory_.file("NOSUCH.CFG").c_str()));
+    EXPECT_EQ(config.file.handle, kNoHandle);
 }
 
 TEST_F(ConfigFileTest, DirectoryOfThatNameIsNotPresent) {
     mkdir(path_.c_str(), 0755);
     ConfigFile config{};
     EXPECT_FALSE(ConfigExists(config, path_.c_str()));
-    rmdir(path_.c_str());
 }
 
 // Once the end-of-file byte is reached, every read yields nothing and stays there.

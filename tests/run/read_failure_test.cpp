@@ -5,22 +5,20 @@
 
 #include <string>
 
-#include "core/check_io.h"
 #include "run/run_sequence.h"
+#include "support/failure_message.h"
 #include "support/memory_host.h"
 
 namespace {
 
-std::string Expected(IoResult code, CheckSite site) {
-    char message[kFailureMessageLength];
-    FormatFailureMessage(code, site, message);
-    // Standard output goes to the death test's error stream, where it is matched whole.
+// Standard output goes to the death test's error stream, where the message is matched whole.
+std::string Whole(const std::string& message) {
     std::string pattern = "^";
-    for (char c : std::string(message, kFailureMessageLength - 2)) {
+    for (char c : message) {
         if (c == '.') pattern += "\\";
         pattern += c;
     }
-    return pattern + "\r\n$";
+    return pattern + "$";
 }
 
 TEST(ConfigurationReadFailure, EndsTheRunAtTheReadThatFailed) {
@@ -43,7 +41,7 @@ TEST(ConfigurationReadFailure, EndsTheRunAtTheReadThatFailed) {
                 dup2(STDERR_FILENO, STDOUT_FILENO);
                 RunSequence();
             },
-            ::testing::ExitedWithCode(c.code), Expected(c.code, c.site))
+            ::testing::ExitedWithCode(c.code), Whole(support::FailureMessage(c.code, c.site)))
             << "failing at byte " << c.fail_at;
     }
 }

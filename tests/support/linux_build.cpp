@@ -21,6 +21,22 @@ ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& direc
     return options;
 }
 
+ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,
+                         const std::string& fake_time, const std::vector<std::string>& arguments) {
+    ProgramRunOptions options = LinuxBuild(binary, directory, fake_time);
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(options);
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
 TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory) {
     TerminalRunOptions options;
     options.argv = {binary};

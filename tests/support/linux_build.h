@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/terminal.h"
@@ -14,6 +15,14 @@ namespace support {
 // front (prepend to `prefix`) or another TZ (append to `extra_environment`) may be added.
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
                              const std::string& fake_time = "");
+
+// The same run with these arguments, to its end.
+ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,
+                         const std::string& fake_time = "",
+                         const std::vector<std::string>& arguments = {});
+
+// The Linux build's standard output as the DOS and Windows builds write it: every LF a CR LF.
+std::string WithCrLf(const std::string& text);
 
 // `binary` in `directory` on a pseudo-terminal, on the real clock, with time enough for the
 // credits and a notice after them.

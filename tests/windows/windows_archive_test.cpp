@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "support/linux_build.h"
 #include "support/readme_blocks.h"
 #include "support/release_archive.h"
 #include "wine_run.h"
@@ -75,7 +76,7 @@ TEST(WindowsArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
     TempDir linux_dir;
     std::filesystem::copy_file(archive.board + "/SAMPLE.CFG", linux_dir.file("CORVATH1.CFG"));
     std::filesystem::create_directory(linux_dir.file("DISPLAY"));
-    ASSERT_EQ(wine_tests::RunLinuxBuild(linux_dir.path, {}, kFakeTime).exit_status, 0);
+    ASSERT_EQ(support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, kFakeTime).exit_status, 0);
     for (const char* name : {"DISPLAY/TODAY.ANS", "DISPLAY/TODAY.ASC"}) {
         ASSERT_TRUE(FileExists(archive.board + "/" + name)) << name;
         EXPECT_EQ(ReadFile(archive.board + "/" + name), ReadFile(linux_dir.file(name))) << name;

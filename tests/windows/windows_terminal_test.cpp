@@ -8,6 +8,7 @@
 
 #include "bulletin/render.h"
 #include "program/terminal_checks.h"
+#include "support/linux_build.h"
 #include "wine_run.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(ExeOnTerminal, FailureMessageEndsItsLineAndNothingElseIsDrawn) {
     support::WriteFile(dir.file("CORVATH1.CFG"), "nosuch\r\nTODAY\r\nfooter\r\n");
     const auto run = support::RunInTerminal(ExeOnTerminal(dir.path));
     EXPECT_EQ(run.exit_status, 3);
-    const auto linux_run = wine_tests::RunLinuxBuild(dir.path);
+    const auto linux_run = support::RunLinuxBuild(CORVATH_BINARY, dir.path);
     ASSERT_EQ(linux_run.exit_status, 3);
     const std::string message =
         linux_run.standard_output.substr(0, linux_run.standard_output.size() - 2);

@@ -9,16 +9,19 @@
 #include <regex>
 
 #include "bulletin/render.h"
+#include "corvath_version.h"
+#include "support/failure_message.h"
+#include "support/linux_build.h"
 #include "wine_run.h"
 
 namespace {
 
 using support::FileExists;
 using support::ReadFile;
+using support::RunLinuxBuild;
 using support::TempDir;
 using support::WriteFile;
 using wine_tests::RunExe;
-using wine_tests::RunLinuxBuild;
 using wine_tests::RunWindowsProgram;
 
 // The program's own view of a directory: every entry below it, with its content.
@@ -92,7 +95,7 @@ TEST_P(ExeBulletins, AreByteForByteTheLinuxBuilds) {
     const BulletinCase& c = GetParam();
     SideBySide dirs;
     dirs.Prepare(c.configuration, c.directories);
-    const auto linux_run = RunLinuxBuild(dirs.linux_dir.path, {}, c.fake_time);
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, dirs.linux_dir.path, c.fake_time);
     ASSERT_EQ(linux_run.exit_status, 0) << linux_run.standard_output << linux_run.standard_error;
     const auto run = RunExe(dirs.exe_dir.path, {}, c.fake_time);
     EXPECT_EQ(run.exit_status, 0);
@@ -138,7 +141,7 @@ TEST_P(ExeFailures, EndTheRunAsOnLinux) {
     const FailureCase& c = GetParam();
     SideBySide dirs;
     dirs.Prepare(c.configuration, c.directories);
-    const auto linux_run = RunLinuxBuild(dirs.linux_dir.path);
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, dirs.linux_dir.path);
     ASSERT_EQ(linux_run.exit_status, c.status);
     const auto run = RunExe(dirs.exe_dir.path);
     EXPECT_EQ(run.exit_status, c.status);
@@ -214,7 +217,7 @@ TEST(ExeFileHeldLonger, EndsTheRunWithStatus5AfterTwoSeconds) {
     const auto run = RunExe(dir.path, {}, kSharingDay);
     ASSERT_EQ(holder.get().exit_status, 0) << "the file was not held";
     EXPECT_EQ(run.exit_status, 5);
-    EXPECT_EQ(run.standard_output, render::FailureMessage(5, kSiteAnsiCreate));
+    EXPECT_EQ(run.standard_output, support::FailureMessage(5, kSiteAnsiCreate));
     EXPECT_GE(run.elapsed_ms, 1800) << "the run gave up without waiting";
     EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")), "yesterday");
     EXPECT_EQ(ReadFile(dir.file("b/TODAY.ASC")), "yesterday");
@@ -264,7 +267,7 @@ TEST_P(ExeDeviceName, WritesNoFileAndEndsWithItsStatus) {
     const auto run = RunExe(dir.path);
     EXPECT_EQ(run.exit_status, c.status);
     EXPECT_EQ(run.standard_output,
-              c.status == 0 ? "" : render::FailureMessage(c.status, kSiteAnsiCreate));
+              c.status == 0 ? "" : support::FailureMessage(c.status, kSiteAnsiCreate));
     EXPECT_EQ(run.standard_error, "");
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("b")));
 }
@@ -307,16 +310,14 @@ TEST(ExeUnattended, CompleteRunDrawsNothingAndEndsAtOnce) {
               render::Ansi(render::ItemFor(7, 4), render::Footer("Open all night")));
 }
 
-std::string WithCrLf(const std::string& text) {
-    return std::regex_replace(text, std::regex("\n"), "\r\n");
-}
-
 // --help, /? and --version answer on standard output and touch no file, even with a
 // configuration that would write a bulletin.
 TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
     TempDir linux_dir;
-    const std::string help = RunLinuxBuild(linux_dir.path, {"--help"}).standard_output;
-    const std::string version = RunLinuxBuild(linux_dir.path, {"--version"}).standard_output;
+    const std::string help =
+        RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"}).standard_output;
+    const std::string version =
+        RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"}).standard_output;
     ASSERT_TRUE(help.starts_with("Usage: corvath1")) << help;
     ASSERT_EQ(version, "corvath1 " CORVATH_VERSION "\n");
     for (const auto& [argument, expected] :
@@ -327,7 +328,7 @@ TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
         const auto before = Contents(dir.path);
         const auto run = RunExe(dir.path, {argument, "ignored"});
         EXPECT_EQ(run.exit_status, 0) << argument;
-        EXPECT_EQ(run.standard_output, WithCrLf(expected)) << argument;
+        EXPECT_EQ(run.standard_output, support::WithCrLf(expected)) << argument;
         EXPECT_EQ(run.standard_error, "") << argument;
         EXPECT_EQ(Contents(dir.path), before) << argument;
     }

@@ -1,7 +1,5 @@
 #include "wine_run.h"
 
-#include "support/linux_build.h"
-
 namespace wine_tests {
 
 namespace {
@@ -46,14 +44,6 @@ support::ProgramRun RunWindowsProgram(const std::string& program, const std::str
 support::ProgramRun RunExe(const std::string& directory, const std::vector<std::string>& arguments,
                            const std::string& fake_time) {
     return RunWindowsProgram(WINDOWS_EXE, directory, arguments, fake_time);
-}
-
-support::ProgramRun RunLinuxBuild(const std::string& directory,
-                                  const std::vector<std::string>& arguments,
-                                  const std::string& fake_time) {
-    auto options = support::LinuxBuild(CORVATH_BINARY, directory, fake_time);
-    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-    return support::RunProgram(options);
 }
 
 support::TerminalRunOptions ExeOnTerminal(const std::string& directory) {

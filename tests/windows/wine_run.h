@@ -25,9 +25,6 @@ support::ProgramRun RunWindowsProgram(const std::string& program, const std::str
 support::ProgramRun RunExe(const std::string& directory,
                            const std::vector<std::string>& arguments = {},
                            const std::string& fake_time = "");
-support::ProgramRun RunLinuxBuild(const std::string& directory,
-                                  const std::vector<std::string>& arguments = {},
-                                  const std::string& fake_time = "");
 
 // The .exe on a pseudo-terminal, read back by libvterm.
 support::TerminalRunOptions ExeOnTerminal(const std::string& directory);

@@ -6,8 +6,6 @@ void HostReadToday(CalendarDate* date) {
     Registers r{};
     r.ax = 0x2A00;
     CallInterrupt<0x21>(r);
-    date->year = static_cast<std::uint16_t>(r.cx);
     date->month = static_cast<std::uint16_t>((r.dx >> 8) & 0xFF);
     date->day = static_cast<std::uint16_t>(r.dx & 0xFF);
-    date->day_of_week = static_cast<std::uint16_t>(r.ax & 0xFF);
 }

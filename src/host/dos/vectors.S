@@ -29,24 +29,6 @@ critical_handler:
     movb $3, %al
     iret
 
-// AL = vector, CS:DX = handler; the old vector goes to CS:SI.
-save_and_set:
-    push %es
-    push %ax
-    mov $0x35, %ah
-    int $0x21
-    mov %bx, %cs:(%si)
-    mov %es, %cs:2(%si)
-    pop %ax
-    push %ds
-    push %cs
-    pop %ds
-    mov $0x25, %ah
-    int $0x21
-    pop %ds
-    pop %es
-    ret
-
 // AL = vector, CS:SI = the vector saved before.
 restore:
     push %ds
@@ -63,7 +45,7 @@ DosInstallCriticalErrorHandler:
     mov $0x24, %al
     mov $critical_handler, %dx
     mov $saved_24, %si
-    call save_and_set
+    call dos_save_and_set_vector
     movb $1, %cs:installed_critical
     popl %esi
     popl %ebx
@@ -76,11 +58,11 @@ DosInstallBreakHandlers:
     mov $0x1b, %al
     mov $break_handler, %dx
     mov $saved_1b, %si
-    call save_and_set
+    call dos_save_and_set_vector
     mov $0x23, %al
     mov $break_handler, %dx
     mov $saved_23, %si
-    call save_and_set
+    call dos_save_and_set_vector
     movb $1, %cs:installed_break
     popl %esi
     popl %ebx

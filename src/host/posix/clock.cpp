@@ -9,8 +9,6 @@ void HostReadToday(CalendarDate* date) {
     clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
     localtime_r(&now.tv_sec, &local);
-    date->year = static_cast<std::uint16_t>(local.tm_year + 1900);
     date->month = static_cast<std::uint16_t>(local.tm_mon + 1);
     date->day = static_cast<std::uint16_t>(local.tm_mday);
-    date->day_of_week = static_cast<std::uint16_t>(local.tm_wday);
 }

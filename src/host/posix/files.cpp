@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <cstring>
 
 #include "core/status_codes.h"
-#include "host/posix/ending_signals.h"
 #include "host/posix/error_numbers.h"
 #include "host/posix/file_status.h"
 #include "host/posix/paths.h"
@@ -64,9 +62,6 @@ void MatchCaseInsensitively(HostPathText& name) {
     closedir(directory);
     if (match.bytes[0] != '\0') std::strcpy(name.bytes, match.bytes);
 }
-
-// The signal mask found when the writes began, put back when they end.
-sigset_t mask_before_writes;
 
 int OpenForReading(const HostPathText& path) {
     // Non-blocking, so a FIFO of that name cannot hang the run before it is turned down.
@@ -235,14 +230,4 @@ IoResult HostClose(std::int32_t handle) {
     // After EINTR the descriptor is gone all the same on this system.
     if (close(handle) != 0 && errno != EINTR) return Failure();
     return kIoSuccess;
-}
-
-void HostBeginFileWrites() {
-    const sigset_t outside = OutsideEndingSignals();
-    sigprocmask(SIG_BLOCK, &outside, &mask_before_writes);
-}
-
-// A signal that came meanwhile is delivered here.
-void HostEndFileWrites() {
-    sigprocmask(SIG_SETMASK, &mask_before_writes, nullptr);
 }

@@ -22,6 +22,6 @@ void HostWriteErrorLine(const char* text, std::uint16_t length) {
 }
 
 void HostExit(std::uint8_t status) {
-    RestoreTerminal();
+    RestoreTerminal(TerminalRelease::kRunEnds);
     _exit(status);
 }

@@ -5,8 +5,6 @@
 void HostReadToday(CalendarDate* date) {
     SYSTEMTIME local;
     GetLocalTime(&local);
-    date->year = local.wYear;
     date->month = local.wMonth;
     date->day = local.wDay;
-    date->day_of_week = local.wDayOfWeek;
 }

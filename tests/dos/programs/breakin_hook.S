@@ -35,18 +35,11 @@ BreakInArm:
     movl 8(%esp), %eax
     mov %al, %cs:which
     pushl %ebx
-    push %es
-    mov $0x351c, %ax
-    int $0x21
-    mov %bx, %cs:saved_1c
-    mov %es, %cs:saved_1c+2
-    pop %es
-    push %ds
-    push %cs
-    pop %ds
+    pushl %esi
+    mov $0x1c, %al
     mov $hook, %dx
-    mov $0x251c, %ax
-    int $0x21
-    pop %ds
+    mov $saved_1c, %si
+    call dos_save_and_set_vector
+    popl %esi
     popl %ebx
     retl

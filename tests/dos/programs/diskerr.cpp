@@ -3,9 +3,9 @@
 // (0 write-protect, 2 drive not ready, ...), raised through int 24h as DOS raises it, since
 // DOSBox never raises one by itself.
 #include "command_tail.h"
+#include "stay_resident.h"
 
 extern "C" void DiskErrArm(std::uint32_t code, std::uint32_t writes_before);
-extern "C" std::uint8_t __stack_top[];
 
 int main() {
     CommandTail tail = OpenCommandTail();
@@ -16,14 +16,5 @@ int main() {
     // DOS's device error numbers run from 0 to 0Fh.
     if (code > 0x0F || write == 0 || write > 0xFFFF) ExitWith(2);
     DiskErrArm(code, write - 1);
-    std::uint16_t data_segment;
-    asm("movw %%ds, %w0" : "=r"(data_segment));
-    // Everything from the program segment prefix to the top of the stack stays.
-    const std::uint32_t top =
-        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(__stack_top));
-    Registers r{};
-    r.ax = 0x3100;
-    r.dx = static_cast<std::uint32_t>(data_segment - dos_psp_segment) + (top + 15) / 16;
-    CallInterrupt<0x21>(r);
-    ExitWith(1);
+    StayResident();
 }

@@ -71,18 +71,11 @@ DiskErrArm:
     mov %ax, %cs:writes_before
     movb $1, %cs:armed
     pushl %ebx
-    push %es
-    mov $0x3521, %ax
-    int $0x21
-    mov %bx, %cs:saved_21
-    mov %es, %cs:saved_21+2
-    pop %es
-    push %ds
-    push %cs
-    pop %ds
+    pushl %esi
+    mov $0x21, %al
     mov $hook, %dx
-    mov $0x2521, %ax
-    int $0x21
-    pop %ds
+    mov $saved_21, %si
+    call dos_save_and_set_vector
+    popl %esi
     popl %ebx
     retl

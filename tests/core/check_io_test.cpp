@@ -1,6 +1,4 @@
 // The failure message, the check-site locations and the error numbers behind them.
-#include "core/check_io.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,27 +9,18 @@
 #include <string>
 
 #include "host/posix/error_numbers.h"
+#include "support/failure_message.h"
 
 namespace {
 
-std::string Message(IoResult code, CheckSite site) {
-    char out[kFailureMessageLength];
-    FormatFailureMessage(code, site, out);
-    return std::string(out, kFailureMessageLength);
-}
-
-std::string Location(CheckSite site) {
-    char out[kLocationLength];
-    FormatCheckSiteLocation(site, out);
-    return std::string(out, kLocationLength);
-}
+using support::FailureMessage;
 
 TEST(FailureMessage, CodeHasThreeDigitsAndMessageEndsWithCrLf) {
-    for (const auto& [code, digits] :
-         {std::pair{3, "003"}, {42, "042"}, {101, "101"}, {255, "255"}}) {
-        const std::string expected =
-            std::string("Runtime error ") + digits + " at " + Location(kSiteAnsiCreate) + ".\r\n";
-        EXPECT_EQ(Message(static_cast<IoResult>(code), kSiteAnsiCreate), expected);
+    for (const auto& [code, expected] : {std::pair{3, "Runtime error 003 at 01A4:0031.\r\n"},
+                                         {42, "Runtime error 042 at 01A4:0031.\r\n"},
+                                         {101, "Runtime error 101 at 01A4:0031.\r\n"},
+                                         {255, "Runtime error 255 at 01A4:0031.\r\n"}}) {
+        EXPECT_EQ(FailureMessage(code, kSiteAnsiCreate), expected);
     }
 }
 
@@ -41,12 +30,12 @@ TEST(CheckSites, EverySiteHasItsOwnWellFormedLocation) {
     EXPECT_EQ(kCheckSiteCount, 3 + 37 + 32);
     EXPECT_EQ(SiteAnsiStatement(kAnsiStatementCount) + 1, kSiteAnsiClose);
     EXPECT_EQ(SitePlainStatement(kPlainStatementCount) + 1, kSitePlainClose);
-    const std::regex form("[0-9A-F]{4}:[0-9A-F]{4}");
+    const std::regex form("Runtime error 000 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n");
     std::set<std::string> seen;
     for (int site = 0; site < kCheckSiteCount; ++site) {
-        const std::string location = Location(static_cast<CheckSite>(site));
-        EXPECT_TRUE(std::regex_match(location, form)) << location;
-        EXPECT_TRUE(seen.insert(location).second) << "site " << site << " repeats " << location;
+        const std::string message = FailureMessage(0, static_cast<CheckSite>(site));
+        EXPECT_TRUE(std::regex_match(message, form)) << message;
+        EXPECT_TRUE(seen.insert(message).second) << "site " << site << " repeats " << message;
     }
 }
 
