@@ -106,6 +106,7 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/corvath_bench
 	./bench/lean_figures.sh build-bench
+	./bench/long_line.sh build-bench
 
 # The README's picture: today's demo bulletin as a caller's terminal shows it.
 bulletin-png: build

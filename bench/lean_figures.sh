@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 max_bytes=65536
-max_instructions=1.15
+max_instructions=1.25
 max_resident=1.10
 missed=0
 

@@ -9,27 +9,25 @@ constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kLineFeed = 0x0A;
 constexpr std::uint8_t kEndOfFile = 0x1A;
 
-// Looks at the next byte without taking it. False at the end of the file or on a failed
-// read, which then stands in `result`.
-bool PeekByte(ConfigFile& config, std::uint8_t& byte, IoResult& result) {
-    if (config.position == config.filled) {
-        if (config.at_end) return false;
-        std::uint16_t count = 0;
-        result = HostRead(config.file.handle, config.buffer, sizeof config.buffer, &count);
-        if (result != kIoSuccess || count == 0) {
-            // A failed read does not count as the end: the run ends at the check anyway.
-            config.at_end = result == kIoSuccess;
-            return false;
-        }
-        config.filled = count;
-        config.position = 0;
+// Makes sure the next byte is in the read-ahead, reading the next piece when it is used up.
+// False at the end of the file or on a failed read, which then stands in `result`.
+bool NextByteBuffered(ConfigFile& config, IoResult& result) {
+    if (config.position < config.filled) return true;
+    if (config.at_end) return false;
+    std::uint16_t count = 0;
+    result = HostRead(config.file.handle, config.buffer, sizeof config.buffer, &count);
+    if (result != kIoSuccess || count == 0) {
+        // A failed read does not count as the end: the run ends at the check anyway.
+        config.at_end = result == kIoSuccess;
+        return false;
     }
-    byte = config.buffer[config.position];
+    config.filled = count;
+    config.position = 0;
     return true;
 }
 
-void TakeByte(ConfigFile& config) {
-    ++config.position;
+bool EndsValue(std::uint8_t byte) {
+    return byte == kCarriageReturn || byte == kEndOfFile;
 }
 
 }  // namespace
@@ -50,22 +48,27 @@ bool ConfigExists(ConfigFile& config, const char* name) {
 template <std::uint16_t Bound>
 IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
     IoResult result = kIoSuccess;
-    std::uint8_t byte = 0;
     std::uint16_t length = 0;
     char collected[Bound];
     // The value: up to a CR, an end-of-file byte, the bound or the end of the file.
-    while (length < Bound && PeekByte(config, byte, result) && byte != kCarriageReturn &&
-           byte != kEndOfFile) {
-        collected[length++] = static_cast<char>(byte);
-        TakeByte(config);
+    while (length < Bound && NextByteBuffered(config, result) &&
+           !EndsValue(config.buffer[config.position])) {
+        collected[length++] = static_cast<char>(config.buffer[config.position++]);
     }
-    // The rest of the line, up to and including its line end; an end-of-file byte stays.
-    while (result == kIoSuccess && PeekByte(config, byte, result) && byte != kEndOfFile) {
-        TakeByte(config);
-        if (byte == kCarriageReturn) {
-            if (PeekByte(config, byte, result) && byte == kLineFeed) TakeByte(config);
-            break;
+    // The rest of the line, a whole piece at a time, up to and including its line end; an
+    // end-of-file byte stays.
+    while (result == kIoSuccess && NextByteBuffered(config, result)) {
+        std::uint16_t at = config.position;
+        while (at < config.filled && !EndsValue(config.buffer[at])) ++at;
+        config.position = at;
+        if (at == config.filled) continue;  // the line goes on in the next piece
+        if (config.buffer[at] == kCarriageReturn) {
+            ++config.position;
+            if (NextByteBuffered(config, result) && config.buffer[config.position] == kLineFeed) {
+                ++config.position;
+            }
         }
+        break;
     }
     AssignText(value, collected, length);
     return result;

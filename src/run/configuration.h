@@ -4,11 +4,19 @@
 #include "core/file_object.h"
 #include "core/io_result.h"
 
-// The configuration file: a bound file object plus the read-ahead that makes byte-wise
-// reading cheap. Its memory is fixed whatever the size of the file.
+// The configuration file is read ahead in pieces of this many bytes, so that the rest of a
+// long line is skipped in few reads. A build with little room for data (16-bit DOS: 64 KB for
+// all data and the stack) defines a smaller piece.
+#ifndef CORVATH_CONFIG_PIECE_BYTES
+#define CORVATH_CONFIG_PIECE_BYTES 16384
+#endif
+constexpr std::uint16_t kConfigPieceBytes = CORVATH_CONFIG_PIECE_BYTES;
+
+// The configuration file: a bound file object plus its read-ahead. Its memory is fixed
+// whatever the size of the file.
 struct ConfigFile {
     FileObject file;
-    std::uint8_t buffer[128];
+    std::uint8_t buffer[kConfigPieceBytes];
     std::uint16_t filled;
     std::uint16_t position;
     bool at_end;

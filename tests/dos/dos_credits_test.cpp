@@ -122,11 +122,13 @@ TEST(DosCredits, LeaveTheFinalPictureInTheStartingBackground) {
 
     const auto terminal = linux_run.get();
     ASSERT_EQ(terminal.exit_status, 0);
-    ASSERT_EQ(terminal.screen.cursor_column, 59);
-    ASSERT_EQ(terminal.screen.cursor_row, 24);
-    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 1)) {
+    const auto screen = dos.ReadScreen();
+    for (const auto& difference : ScreenDifferences(screen, terminal.screen, 1)) {
         ADD_FAILURE() << difference;
     }
+    // Just after the last line, where the terminal had it before the run ended that line.
+    EXPECT_EQ(screen.cursor_column, 59);
+    EXPECT_EQ(screen.cursor_row, 24);
 }
 
 }  // namespace

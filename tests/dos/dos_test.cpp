@@ -62,9 +62,13 @@ TEST_P(DosNoConfiguration, WritesNothingAndShowsTheNotice) {
     ASSERT_EQ(terminal.exit_status, 0);
     ASSERT_EQ(terminal.screen.row_text(12).substr(30, 18), "CONFIGURATION FILE");
     // DOSBox starts with light grey on black, so the notice keeps a black background.
-    for (const auto& difference : ScreenDifferences(dos.ReadScreen(), terminal.screen, 0)) {
+    const auto screen = dos.ReadScreen();
+    for (const auto& difference : ScreenDifferences(screen, terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
+    // Just after the notice, where the terminal had it before the run ended the line.
+    EXPECT_EQ(screen.cursor_column, 47);
+    EXPECT_EQ(screen.cursor_row, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DosNoConfiguration, testing::Bool(),
@@ -93,6 +97,9 @@ TEST_P(DosBreak, DuringTheNoticeWaitEndsTheRunWithCaretCAndStatus255) {
     for (const auto& difference : ScreenDifferences(screen, terminal.screen, 0)) {
         ADD_FAILURE() << difference;
     }
+    // The line break after "^C" ends the run's line on both.
+    EXPECT_EQ(screen.cursor_column, terminal.screen.cursor_column);
+    EXPECT_EQ(screen.cursor_row, terminal.screen.cursor_row);
     EXPECT_FALSE(screen.key_waiting) << "the key typed before the break was left for the shell";
 }
 

@@ -141,12 +141,6 @@ std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::
             }
         }
     }
-    if (dos.cursor_column != linux_screen.cursor_column || dos.cursor_row != linux_screen.cursor_row) {
-        differences.push_back("cursor at (" + std::to_string(dos.cursor_column) + "," +
-                              std::to_string(dos.cursor_row) + "), the terminal's at (" +
-                              std::to_string(linux_screen.cursor_column) + "," +
-                              std::to_string(linux_screen.cursor_row) + ")");
-    }
     return differences;
 }
 

@@ -49,8 +49,9 @@ std::vector<std::string> Then(std::vector<std::string> commands,
 support::TerminalRun RunLinuxBuildOnTerminal(const std::string& directory,
                                              std::vector<support::Keystroke> keys = {});
 
-// Differences between the screens: characters, foreground colours of non-blank cells, and
-// the cursor. Every DOS cell must also have `background` and no blink.
+// Differences between the screens: characters and foreground colours of non-blank cells.
+// Every DOS cell must also have `background` and no blink. The cursors are left to the tests:
+// on a terminal a run that drew ends with a line end, and on DOS it stays after the text.
 std::vector<std::string> ScreenDifferences(const DosScreen& dos, const support::Screen& linux_screen,
                                            int background);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bulletin/render.h"
+#include "run/configuration.h"
 #include "support/failure_message.h"
 #include "support/linux_build.h"
 
@@ -57,19 +58,18 @@ struct Bench {
         // -P matches an opened path as it is spelled: the configuration names the bulletin
         // directory by its real, absolute path.
         root = std::filesystem::canonical(temp.path).string();
-        // Each configuration line is as long as the reader's 128-byte read-ahead, so each of
-        // the three values comes from a read of its own.
-        const std::size_t dir_length = 126;
+        // Each configuration line fills one piece of the reader's read-ahead, so each of the
+        // three values comes from a read of its own. Each value is as long as its bound; the
+        // rest of its line is skipped.
+        const std::size_t dir_length = 255;
         if (root.size() + 2 > dir_length) throw std::runtime_error("temporary path too long");
         bulletin_dir = root + "/" + std::string(dir_length - root.size() - 1, 'b');
         std::filesystem::create_directory(bulletin_dir);
-        const std::string name = "BULLETIN and what follows on this line is never read";
         footer = "Call 555-0100, night and day";
-        footer += std::string(126 - footer.size(), '.');
+        footer += std::string(255 - footer.size(), '.');
         std::string configuration;
-        for (const std::string& line :
-             {bulletin_dir, name + std::string(126 - name.size(), ' '), footer}) {
-            configuration += line + "\r\n";
+        for (const std::string& line : {bulletin_dir, std::string("BULLETIN"), footer}) {
+            configuration += line + std::string(kConfigPieceBytes - 2 - line.size(), ' ') + "\r\n";
         }
         WriteFile(Path(Target::kConfiguration), configuration);
         WriteFile(Path(Target::kAnsi), kYesterdayAnsi);

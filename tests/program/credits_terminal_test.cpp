@@ -22,7 +22,7 @@ TEST(CreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndIgnoresKeys) {
     const auto run = support::RunInTerminal(options);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
-    ExpectFinalCreditsScreen(run.screen);
+    ExpectFinalCreditsScreen(run.screen, kCursorOnTheLineBelowTheCredits);
     EXPECT_TRUE(run.echo_on_after);
     // The waits alone set the pace: 10.75 s from the first write to the end.
     const int duration = run.last_output_ms - run.first_output_ms;

@@ -10,14 +10,15 @@ namespace {
 
 using namespace terminal_tests;
 
+// The run then ends the notice's line, so that the shell's prompt starts on the row below.
 TEST(NoticeOnTerminal, ShowsTwoLinesInLightRedForThreeSeconds) {
     support::TempDir dir;
     const auto run = support::RunInTerminal(Options(dir.path));
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
     for (const auto& mismatch : ScreenMismatches(run.screen, kNotice)) ADD_FAILURE() << mismatch;
-    EXPECT_EQ(run.screen.cursor_column, 47);
-    EXPECT_EQ(run.screen.cursor_row, 13);
+    EXPECT_EQ(run.screen.cursor_column, 1);
+    EXPECT_EQ(run.screen.cursor_row, 14);
     EXPECT_GE(run.last_output_ms, 2900) << "the notice must stay three seconds";
     EXPECT_LE(run.last_output_ms - run.first_output_ms, 3800);
     EXPECT_TRUE(run.echo_on_after);
@@ -34,6 +35,9 @@ TEST(NoticeOnTerminal, CtrlCEndsTheRunWithStatus255AfterTheWait) {
     auto expected = kNotice;
     expected.push_back({47, 13, "^C", 12});
     for (const auto& mismatch : ScreenMismatches(run.screen, expected)) ADD_FAILURE() << mismatch;
+    // One line break after "^C", and no second one for the end of the run.
+    EXPECT_EQ(run.screen.cursor_column, 1);
+    EXPECT_EQ(run.screen.cursor_row, 14);
     EXPECT_GE(run.last_output_ms, 2900);
     EXPECT_TRUE(run.echo_on_after) << "the terminal must be restored";
 }

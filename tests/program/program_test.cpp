@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 #include <string>
 
@@ -262,6 +264,78 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
+// A bulletin file that is a symbolic link is followed only when the link belongs to the user
+// the run is made as or to the owner of the folder that holds it; otherwise the run ends at
+// that create with status 5 and changes nothing. Run as root, with links and folders given
+// to nobody: a link she planted in a folder that is not hers must not carry root's writes
+// into a file of root's.
+TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give links to another user";
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kNobody = 65534;
+    constexpr char kRootsFile[] = "root's own file\n";
+    const struct {
+        const char* name;
+        uid_t folder_owner, link_owner;
+        const char* linked;  // the bulletin file that is the link
+        bool dangling;       // its target does not exist yet
+        bool followed;
+    } cases[] = {
+        {"her link to the ANSI file in root's folder", kRoot, kNobody, "TODAY.ANS", false, false},
+        {"her link to the plain file in root's folder", kRoot, kNobody, "TODAY.ASC", false, false},
+        {"her dangling link in root's folder", kRoot, kNobody, "TODAY.ANS", true, false},
+        // The kernel's rule trusts a folder's owner with the links in it.
+        {"her link in her folder", kNobody, kNobody, "TODAY.ANS", false, true},
+        {"root's link in her folder", kNobody, kRoot, "TODAY.ASC", false, true},
+        {"root's dangling link in root's folder", kRoot, kRoot, "TODAY.ANS", true, true},
+    };
+    const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
+    const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = "links" + std::to_string(n++);
+        ASSERT_EQ(mkdir(Path(folder).c_str(), 0777), 0);
+        ASSERT_EQ(chown(Path(folder).c_str(), c.folder_owner, c.folder_owner), 0);
+        const std::string target = Path(folder + ".target");
+        if (!c.dangling) {
+            WriteFile(target, kRootsFile);
+            ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        }
+        const bool ansi_linked = std::string(c.linked) == "TODAY.ANS";
+        const std::string link = Path(folder + "/" + c.linked);
+        const std::string other = Path(folder + (ansi_linked ? "/TODAY.ASC" : "/TODAY.ANS"));
+        // Relative, as the system reads it: from the folder that holds the link.
+        ASSERT_EQ(symlink(("../" + folder + ".target").c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+        Configure(folder);
+
+        const auto run = Run("2024-03-09 12:00:00");
+        if (c.followed) {
+            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.standard_output, "");
+            EXPECT_EQ(ReadFile(target), ansi_linked ? ansi : plain);
+            EXPECT_EQ(ReadFile(other), ansi_linked ? plain : ansi);
+        } else {
+            EXPECT_EQ(run.exit_status, 5);
+            EXPECT_EQ(run.standard_output,
+                      support::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
+            if (c.dangling)
+                EXPECT_FALSE(FileExists(target));
+            else
+                EXPECT_EQ(ReadFile(target), kRootsFile);
+            // The ANSI file is complete before the plain file is created.
+            if (ansi_linked)
+                EXPECT_FALSE(FileExists(other));
+            else
+                EXPECT_EQ(ReadFile(other), ansi);
+        }
+        struct stat status {};
+        ASSERT_EQ(lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link itself was replaced";
+    }
+}
+
 // No file can be named with a NUL byte; cutting the name there would write elsewhere.
 TEST_F(ProgramTest, NulByteInTheNameIsNoPath) {
     WriteFile(Path("CORVATH1.CFG"), std::string("b\r\nTO\0DAY\r\nfooter\r\n", 20));
@@ -292,6 +366,36 @@ TEST_F(ProgramTest, ExactNameWinsOverCaseVariantsAndLinksCount) {
     unlink(Path("mixed/TODAY.ANS").c_str());
     EXPECT_EQ(Run().exit_status, 0);
     EXPECT_FALSE(FileExists(Path("mixed/TODAY.ANS")));
+}
+
+// The rest of a long line is skipped in pieces of a page or more: a 4 MB footer line costs at
+// most a thousand reads, not 32,768. Behind qemu-user the tracer sees the emulator, which
+// passes each read on as one of its own.
+TEST_F(ProgramTest, LongLineIsReadInPiecesOfAPageOrMore) {
+    const std::string footer_line = kFooter + std::string(4 << 20, '.');
+    Configure("b", "TODAY", footer_line);
+    const std::size_t file_size = ReadFile(Path("CORVATH1.CFG")).size();
+    auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "2024-05-17 12:00:00");
+    options.prefix.insert(options.prefix.begin(), {"strace", "-f", "-qq", "-s", "0", "-e",
+                                                   "trace=openat,read", "-o", Path("trace.txt")});
+    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+    EXPECT_EQ(ReadFile(Path("b/TODAY.ASC")),
+              render::Plain(render::ItemFor(5, 17), render::Footer(footer_line.substr(0, 255))));
+
+    const std::string trace = ReadFile(Path("trace.txt"));
+    std::smatch opened;
+    ASSERT_TRUE(std::regex_search(trace, opened, std::regex("CORVATH1\\.CFG\".*= (\\d+)")));
+    const std::regex call("read\\(" + opened[1].str() + ", .*, (\\d+)\\) += (\\d+)");
+    std::size_t reads = 0, bytes = 0, smallest_asked = SIZE_MAX;
+    for (auto it = std::sregex_iterator(opened[0].second, trace.cend(), call);
+         it != std::sregex_iterator(); ++it) {
+        ++reads;
+        smallest_asked = std::min<std::size_t>(smallest_asked, std::stoul((*it)[1]));
+        bytes += std::stoul((*it)[2]);
+    }
+    EXPECT_GE(smallest_asked, 4096u);
+    EXPECT_LE(reads, file_size / 4096 + 2);
+    EXPECT_EQ(bytes, file_size) << "the file is read once, whole";
 }
 
 // A failure message sent to a reader that is gone still ends the run with the error code.

@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class EndingSignal : public ::testing::TestWithParam<int> {};
 
-// Any signal whose default ends the process gives the terminal back first, then ends the run
-// as that signal does.
+// Any signal whose default ends the process gives the terminal back first, the notice's line
+// ended so that what the shell writes next starts on a line of its own, then ends the run as
+// that signal does.
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheRunWithThatSignal) {
     const int signal = GetParam();
     support::TempDir dir;
@@ -93,6 +94,8 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheRunWithThatSignal) {
     EXPECT_EQ(run.term_signal, signal);
     EXPECT_LT(run.last_output_ms, 2500);
     EXPECT_TRUE(run.echo_on_after);
+    EXPECT_EQ(run.screen.cursor_column, 1);
+    EXPECT_EQ(run.screen.cursor_row, 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notice, EndingSignal,
@@ -127,5 +130,26 @@ TEST_P(SignalDuringTheWrites, WaitsUntilBothFilesAreComplete) {
 INSTANTIATE_TEST_SUITE_P(Bulletin, SignalDuringTheWrites,
                          ::testing::Values(SIGTERM, SIGHUP, SIGQUIT, SIGUSR1),
                          [](const auto& param_info) { return SignalName(param_info.param); });
+
+// A terminal that stopped taking output, as a connection nobody reads: another writer has
+// filled its buffer before the credits begin, so their first write blocks, and nothing is read
+// until 15 s. SIGTERM at 3 s must end the run at once all the same, with the settings that
+// need no output given back.
+TEST(StuckTerminal, EndingSignalEndsTheRunAtOnceAndGivesTheSettingsBack) {
+    support::TempDir dir;
+    WriteConfiguration(dir);
+    auto options = Options(dir.path);
+    options.argv = {"/bin/sh", "-c",
+                    "(head -c 1000000 /dev/zero | tr '\\0' .) & (sleep 3; kill -TERM $$) & exec " +
+                        ProgramBinary()};
+    options.reading_paused = {0, 15000};
+    options.timeout_ms = 25000;
+    const auto run = support::RunInTerminal(options);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.term_signal, SIGTERM);
+    EXPECT_LT(run.ended_ms, 4000) << "the run waited for the terminal to take output again";
+    EXPECT_TRUE(run.echo_on_after);
+    ExpectCompleteBulletins(dir);
+}
 
 }  // namespace

@@ -7,11 +7,20 @@
 
 namespace terminal_tests {
 
-// The credits' final picture and nothing else, with the cursor just after the last line.
-inline void ExpectFinalCreditsScreen(const support::Screen& screen) {
+struct Cursor {
+    int column;
+    int row;
+};
+// The credits leave the cursor just after their last line, where Windows and DOS keep it. On
+// a POSIX terminal the run then ends that line, so that the shell's prompt starts on its own.
+constexpr Cursor kCursorAfterTheCredits = {59, 24};
+constexpr Cursor kCursorOnTheLineBelowTheCredits = {1, 25};
+
+// The credits' final picture and nothing else, with the cursor where it is expected.
+inline void ExpectFinalCreditsScreen(const support::Screen& screen, Cursor cursor) {
     for (const auto& mismatch : ScreenMismatches(screen, kCreditsPicture)) ADD_FAILURE() << mismatch;
-    EXPECT_EQ(screen.cursor_column, 59);
-    EXPECT_EQ(screen.cursor_row, 24);
+    EXPECT_EQ(screen.cursor_column, cursor.column);
+    EXPECT_EQ(screen.cursor_row, cursor.row);
 }
 
 // Both bulletin files of the configuration WriteConfiguration writes, complete, for today.

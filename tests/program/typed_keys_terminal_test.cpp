@@ -61,7 +61,7 @@ TEST_P(TypedKeys, AreThrownAwayAtTheEnd) {
     if (c.setting == Setting::kConfigured) {
         // Ctrl-S among the keys stops nothing: the credits end on time.
         EXPECT_LE(run.last_output_ms, 12500) << "the run ended late";
-        ExpectFinalCreditsScreen(run.screen);
+        ExpectFinalCreditsScreen(run.screen, kCursorOnTheLineBelowTheCredits);
     }
 }
 

@@ -210,6 +210,20 @@ TEST(TerminalRun, ChunksCarryArrivalTimesAndOutputBeforeExitIsKept) {
     EXPECT_TRUE(silent.chunks.empty());
 }
 
+// A pause in reading stands for a terminal that stopped taking output: what the child wrote
+// arrives once reading resumes, and the child's end is timed apart from its output.
+TEST(TerminalRun, PausedReadingHoldsTheOutputBackWhileTheChildRuns) {
+    TerminalRunOptions options;
+    options.argv = {"/bin/sh", "-c", "printf first; sleep 1"};
+    options.reading_paused = {0, 500};
+    const TerminalRun run = RunInTerminal(options);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.output, "first");
+    EXPECT_GE(run.first_output_ms, 500);
+    EXPECT_LT(run.first_output_ms, 1000);
+    EXPECT_GE(run.ended_ms, 1000);
+}
+
 // True once the process whose id the file holds is gone, or only a zombie awaiting its new parent.
 bool ProcessEnds(const std::string& pid_file) {
     std::string pid = ReadFile(pid_file);

@@ -265,6 +265,7 @@ TerminalRun RunInTerminal(const TerminalRunOptions& options) {
         if (!keys[i].after_text.empty()) counted_from[i] = -1;
     }
     bool master_open = true;
+    const auto& paused = options.reading_paused;
     while (!watcher.TryReap()) {
         const int now = clock.elapsed_ms();
         if (now >= options.timeout_ms) {
@@ -296,10 +297,14 @@ TerminalRun RunInTerminal(const TerminalRunOptions& options) {
             to_child += keys[i].bytes;
             run.typed_ms[i] = now;
         }
+        const bool reading = now < paused.from_ms || now >= paused.until_ms;
+        if (now < paused.from_ms) target = std::min(target, paused.from_ms);
+        if (!reading) target = std::min(target, paused.until_ms);
         const int wait = detail::TimeoutUntil(clock, target, watcher.poll_cap_ms());
 
-        pollfd entries[2] = {{master_open ? pty.master : -1, POLLIN, 0},
+        pollfd entries[2] = {{master_open ? pty.master : -1, 0, 0},
                              {watcher.poll_fd(), POLLIN, 0}};
+        if (reading) entries[0].events |= POLLIN;
         if (!to_child.empty()) entries[0].events |= POLLOUT;
         const int ready = ::poll(entries, 2, wait);
         if (ready < 0 && errno != EINTR) Fail("poll");
@@ -311,6 +316,7 @@ TerminalRun RunInTerminal(const TerminalRunOptions& options) {
         }
         if (entries[0].revents & (POLLERR | POLLNVAL)) master_open = false;
     }
+    if (!run.timed_out) run.ended_ms = clock.elapsed_ms();
     if (master_open) DrainAfterExit(pty.master, collector);
 
     const int status = watcher.wait_status();

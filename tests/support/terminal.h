@@ -42,6 +42,12 @@ struct TerminalRunOptions {
     std::vector<std::string> extra_environment;  // "NAME=value", overriding the current one
     std::vector<Keystroke> keys;
     int timeout_ms = 30000;  // the child's process group is killed when this is exceeded
+    // While the child runs, nothing is read from the terminal from `from_ms` until `until_ms`:
+    // a terminal that stopped taking output, as a connection nobody reads does.
+    struct {
+        int from_ms = -1;
+        int until_ms = -1;
+    } reading_paused;
 };
 
 struct OutputChunk {
@@ -60,7 +66,8 @@ struct TerminalRun {
     bool echo_on_after = false;       // ECHO and ICANON both set on the pty after the child ended
     int first_output_ms = -1;         // -1 if no output
     int last_output_ms = -1;
-    std::vector<int> typed_ms;  // when each key was typed, in the order given; -1 never
+    int ended_ms = -1;                // when the child was found ended; -1 after a time-out
+    std::vector<int> typed_ms;        // when each key was typed, in the order given; -1 never
 };
 
 // The terminal's palette index for a PC text colour (0 to 15) as the program sends it: the PC

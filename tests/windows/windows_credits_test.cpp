@@ -28,7 +28,7 @@ TEST(ExeCreditsOnTerminal, CompleteRunLeavesTheFinalPictureAndTypedKeysDoNotShow
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exit_status, 0);
     // Any key that showed would be a cell of its own on this otherwise exact picture.
-    ExpectFinalCreditsScreen(run.screen);
+    ExpectFinalCreditsScreen(run.screen, kCursorAfterTheCredits);
     EXPECT_TRUE(run.echo_on_after);
     // The waits set the pace: 10.75 s from the first drawing to the end, however long wine
     // took to start; a wait of the notice's three seconds after them would show.

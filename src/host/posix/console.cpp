@@ -6,12 +6,11 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
 
 #include "core/status_codes.h"
 #include "host/posix/cp437.h"
-#include "host/posix/ending_signals.h"
+#include "host/posix/signal_policy.h"
 #include "host/posix/terminal_state.h"
 #include "host/posix/write_all.h"
 #include "host/process.h"
@@ -23,8 +22,8 @@ namespace {
 int terminal_fd = -1;
 termios saved_settings;
 termios quiet_settings;
-bool settings_saved = false;
-volatile sig_atomic_t break_requested = 0;
+// Read by the signal handlers, and set only once both settings are in place.
+volatile sig_atomic_t settings_saved = 0;
 // Set once anything reached the terminal, so a run that drew nothing leaves it untouched.
 volatile sig_atomic_t drew = 0;
 
@@ -64,83 +63,37 @@ void AppendNumber(Sequence& sequence, int number) {
     AppendByte(sequence, static_cast<char>('0' + number % 10));
 }
 
-void RecordBreak(int) {
-    break_requested = 1;
-}
-
-// A fatal signal: leave the terminal usable, then die of that same signal. The handler is
-// installed once only, so the signal raised again takes its default action.
-void RestoreAndDie(int signal_number) {
-    RestoreTerminal();
-    raise(signal_number);
-}
-
-void Handle(int signal_number, void (*handler)(int), int flags) {
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = handler;
-    action.sa_flags = flags;
-    sigaction(signal_number, &action, nullptr);
-}
-
-// A signal ignored when the run started stays ignored: the caller chose that (nohup, a
-// scheduler that starts its jobs immune to Ctrl-C).
-void HandleUnlessIgnored(int signal_number, void (*handler)(int), int flags) {
-    struct sigaction found {};
-    if (sigaction(signal_number, nullptr, &found) != 0) return;
-    if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN) return;
-    Handle(signal_number, handler, flags);
-}
-
-// Ctrl-Z: the shell gets the terminal back as it was before the run, then the run stops.
-void Suspend(int) {
-    const int saved_errno = errno;
-    RestoreTerminal();
-    Handle(SIGTSTP, SIG_DFL, 0);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);
-    // Continued (bg or fg): the next Ctrl-Z is handled the same way.
-    Handle(SIGTSTP, Suspend, SA_RESTART);
-    errno = saved_errno;
-}
-
-// Continued in the foreground (fg) the keys are quiet again, whatever the shell set meanwhile;
-// continued in the background the terminal stays the shell's.
-void Resume(int) {
-    const int saved_errno = errno;
-    if (settings_saved && InForeground()) tcsetattr(terminal_fd, TCSANOW, &quiet_settings);
-    errno = saved_errno;
-}
-
-// SIGCONT is handled whatever the caller chose: ignoring it never kept a run from going on.
-void InstallJobControlHandlers() {
-    HandleUnlessIgnored(SIGTSTP, Suspend, SA_RESTART);
-    Handle(SIGCONT, Resume, SA_RESTART);
-}
-
-// Only a terminal needs restoring; without one the fatal signals keep their default action.
-void HandleFatalSignals() {
-    const sigset_t outside = OutsideEndingSignals();
-    const sigset_t faults = FaultSignals();
-    for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number) {
-        if (sigismember(&outside, signal_number) == 1 || sigismember(&faults, signal_number) == 1) {
-            HandleUnlessIgnored(signal_number, RestoreAndDie, static_cast<int>(SA_RESETHAND));
-        }
-    }
-}
-
+// The line break after "^C" is the one that ends every drawn run (RestoreTerminal).
 void ActOnBreak() {
-    if (!break_requested) return;
+    if (!BreakRequested()) return;
     if (ConsolePresent() && InForeground()) {
         // Back to the settings found, and the keys typed ahead dropped: they were meant for
         // this program, not for the shell.
         if (settings_saved) tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
-        SendLiteral("^C\r\n");
+        SendLiteral("^C");
     }
     HostExit(kBreakStatus);
+}
+
+// One try, without waiting: what a terminal cannot take at once is dropped. The descriptor is
+// the program's own open of the terminal, so its flags are nobody else's.
+void SendAtOnce(const char* bytes, std::size_t length) {
+    const int flags = fcntl(terminal_fd, F_GETFL);
+    if (flags < 0 || fcntl(terminal_fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
+    if (write(terminal_fd, bytes, length) < 0) {
+        // Dropped: nothing waits for a terminal that stopped taking output.
+    }
+    fcntl(terminal_fd, F_SETFL, flags);
+}
+
+template <std::size_t N>
+void SendOnRelease(TerminalRelease release, const char (&text)[N]) {
+    // Nothing more can be done for a terminal that is gone.
+    if (release == TerminalRelease::kRunEnds) {
+        WriteAll(terminal_fd, text, N - 1);
+    } else {
+        SendAtOnce(text, N - 1);
+    }
 }
 
 // PC colour numbers run blue, green, cyan, red; the terminal's run red, green, yellow, blue.
@@ -152,19 +105,25 @@ int ForegroundCode(std::uint8_t colour) {
 
 }  // namespace
 
-void RestoreTerminal() {
+void RestoreTerminal(TerminalRelease release) {
     // In the background the shell has already put its own modes on the terminal.
     if (!ConsolePresent() || !InForeground()) return;
-    static const char kReset[] = "\x1B[0m";
-    // Nothing more can be done for a terminal that is gone.
-    if (drew) WriteAll(terminal_fd, kReset, sizeof kReset - 1);
+    if (drew) {
+        // A run that is over ends its last line, then the terminal's own colours are back.
+        if (release != TerminalRelease::kRunStops) SendOnRelease(release, "\r\n");
+        SendOnRelease(release, "\x1B[0m");
+    }
     if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
     // Keys typed during the run were meant for it, never for the shell that reads next.
     tcflush(terminal_fd, TCIFLUSH);
 }
 
+void QuietTerminalAgain() {
+    if (settings_saved && InForeground()) tcsetattr(terminal_fd, TCSANOW, &quiet_settings);
+}
+
 void InitConsole() {
-    HandleUnlessIgnored(SIGINT, RecordBreak, 0);
+    SetSignalsForConsole();
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
@@ -173,10 +132,7 @@ void InitConsole() {
         return;
     }
     terminal_fd = fd;
-    // A run sent to the background just after a foreground check must not be stopped by the
-    // terminal call that follows (a write too, on a terminal set to tostop).
-    Handle(SIGTTOU, SIG_IGN, 0);
-    HandleFatalSignals();
+    SetSignalsForTerminal();
     if (tcgetattr(fd, &saved_settings) == 0) {
         quiet_settings = saved_settings;
         // Keys are neither echoed nor collected into lines; Ctrl-C still raises SIGINT. Ctrl-S
@@ -185,8 +141,9 @@ void InitConsole() {
         quiet_settings.c_iflag &= static_cast<tcflag_t>(~IXON);
         quiet_settings.c_cc[VMIN] = 0;
         quiet_settings.c_cc[VTIME] = 0;
-        settings_saved = true;
-        InstallJobControlHandlers();
+        // The settings are stored before the flag that lets a handler use them.
+        __atomic_signal_fence(__ATOMIC_SEQ_CST);
+        settings_saved = 1;
         tcsetattr(fd, TCSANOW, &quiet_settings);
     }
 }

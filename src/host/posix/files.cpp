@@ -2,7 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "core/status_codes.h"
-#include "host/posix/ending_signals.h"
 #include "host/posix/error_numbers.h"
 #include "host/posix/file_status.h"
 #include "host/posix/paths.h"
@@ -37,69 +36,125 @@ IoResult Failure() {
 int open_read_errno = 0;
 constexpr int kNotARegularFile = -1;
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names differ in case only in the letters A to Z, as on DOS.
-bool SameIgnoringCase(const char* a, const char* b) {
-    for (; Lower(*a) == Lower(*b); ++a, ++b) {
-        if (*a == '\0') return true;
-    }
-    return false;
-}
-
-// Below, at or above zero as `a` sorts before, with or after `b` in byte order.
-int CompareBytes(const char* a, const char* b) {
-    for (; *a != '\0' && *a == *b; ++a, ++b) {
-    }
-    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
-}
-
-bool HasSeparator(const char* name) {
-    for (; *name != '\0'; ++name) {
-        if (*name == '/') return true;
-    }
-    return false;
-}
-
-void CopyName(char* to, const char* from) {
-    while ((*to++ = *from++) != '\0') {
-    }
-}
-
 // Files copied from DOS media often arrive in lower case. Only when no entry has the exact
 // name is a bare name matched regardless of case; of several such entries the first in
 // byte order wins, so the choice does not depend on the directory's order. The match, if
 // any, takes the name's place.
 void MatchCaseInsensitively(HostPathText& name) {
-    if (HasSeparator(name.bytes)) return;
+    if (std::strchr(name.bytes, '/') != nullptr) return;
     DIR* directory = opendir(".");
     if (directory == nullptr) return;
     // A match differs from the name in case alone, so it is just as long.
     HostPathText match;
     match.bytes[0] = '\0';
     while (const dirent* entry = readdir(directory)) {
-        if (!SameIgnoringCase(entry->d_name, name.bytes)) continue;
+        // In the C locale, which the program never leaves, case means A to Z only, as on DOS.
+        if (strcasecmp(entry->d_name, name.bytes) != 0) continue;
         // The exact name is there but would not open (a dangling link): no other stands in.
-        if (CompareBytes(entry->d_name, name.bytes) == 0) {
+        if (std::strcmp(entry->d_name, name.bytes) == 0) {
             match.bytes[0] = '\0';
             break;
         }
-        if (match.bytes[0] == '\0' || CompareBytes(entry->d_name, match.bytes) < 0) {
-            CopyName(match.bytes, entry->d_name);
+        if (match.bytes[0] == '\0' || std::strcmp(entry->d_name, match.bytes) < 0) {
+            std::strcpy(match.bytes, entry->d_name);
         }
     }
     closedir(directory);
-    if (match.bytes[0] != '\0') CopyName(name.bytes, match.bytes);
+    if (match.bytes[0] != '\0') std::strcpy(name.bytes, match.bytes);
 }
-
-// The signal mask found when the writes began, put back when they end.
-sigset_t mask_before_writes;
 
 int OpenForReading(const HostPathText& path) {
     // Non-blocking, so a FIFO of that name cannot hang the run before it is turned down.
     return open(path.bytes, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
+// Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
+// hanging a scheduled run; writes then block as usual.
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// What an open with O_NOFOLLOW reports when the last component is a symbolic link: ELOOP,
+// but EMLINK on FreeBSD and EFTYPE on NetBSD. Whether it was a link is asked afterwards.
+bool MayBeFinalLink(int error) {
+#ifdef EFTYPE
+    if (error == EFTYPE) return true;
+#endif
+    return error == ELOOP || error == EMLINK;
+}
+
+// A folder opened only to look up names in it, where the system has a way to say so; a folder
+// that may be searched but not read still opens then.
+#if defined(O_SEARCH)
+constexpr int kFolderAccess = O_SEARCH;
+#elif defined(O_PATH)
+constexpr int kFolderAccess = O_PATH;
+#else
+constexpr int kFolderAccess = O_RDONLY;
+#endif
+
+// The folder that holds the path's last component, which `name` is left pointing at. The path
+// is cut at its last '/'.
+int OpenHoldingFolder(HostPathText& path, const char*& name) {
+    char* const slash = std::strrchr(path.bytes, '/');
+    const char* folder = ".";
+    name = path.bytes;
+    if (slash != nullptr) {
+        folder = slash == path.bytes ? "/" : path.bytes;
+        *slash = '\0';
+        name = slash + 1;
+    }
+    return open(folder, kFolderAccess | O_DIRECTORY | O_CLOEXEC);
+}
+
+constexpr int kNotALink = -1;
+
+// The target of the link `name` in `folder` when the link may be followed: when it belongs to
+// the effective user or to the folder's owner. That is the kernel's rule for sticky
+// world-writable folders, kept here in every folder, so that a run as root writes through no
+// link that another user planted in a folder she may write to. The target is read between two
+// looks at the link, which must find the very same link: one swapped in meanwhile, or renamed
+// away and back (its change time then moves), is refused. Returns 0, kNotALink, or the errno
+// that ends the create.
+int FollowableLinkTarget(int folder, const char* name, HostPathText& target) {
+    struct stat folder_status {};
+    struct stat link_status {};
+    if (StatusOfOpenFile(folder, &folder_status) != 0 ||
+        fstatat(folder, name, &link_status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno;
+    }
+    if (!S_ISLNK(link_status.st_mode)) return kNotALink;
+    if (link_status.st_uid != geteuid() && link_status.st_uid != folder_status.st_uid)
+        return EACCES;
+    const ssize_t length = readlinkat(folder, name, target.bytes, sizeof target.bytes);
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) == sizeof target.bytes) return ENAMETOOLONG;
+    target.bytes[length] = '\0';
+    struct stat again {};
+    if (fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) != 0 ||
+        again.st_dev != link_status.st_dev || again.st_ino != link_status.st_ino ||
+        again.st_uid != link_status.st_uid || again.st_ctime != link_status.st_ctime) {
+        return EACCES;
+    }
+    return 0;
+}
+
+// Creates the file at `path`, which the open without following refused: follows its last
+// component as the system would (a relative target from the link's folder), if that is a
+// link that may be followed. Returns the descriptor, or -1 with errno set.
+int CreateThroughLink(HostPathText& path) {
+    const int refused = errno;
+    const char* name = nullptr;
+    const int folder = OpenHoldingFolder(path, name);
+    if (folder < 0) return -1;
+    HostPathText target;
+    int error = FollowableLinkTarget(folder, name, target);
+    int fd = -1;
+    if (error == 0) {
+        fd = openat(folder, target.bytes, kCreateFlags, 0666);
+        error = errno;
+    }
+    close(folder);
+    errno = error == kNotALink ? refused : error;
+    return fd;
 }
 
 }  // namespace
@@ -133,14 +188,11 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
 
 std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
     if (open_read_errno == 0 || open_read_errno == ENOENT) return 0;
-    const char* cause = open_read_errno == kNotARegularFile ? "Not a regular file"
-                                                            : std::strerror(open_read_errno);
-    std::uint16_t length = 0;
-    while (cause[length] != '\0' && length < capacity) {
-        out[length] = cause[length];
-        ++length;
-    }
-    return length;
+    const char* cause =
+        open_read_errno == kNotARegularFile ? "Not a regular file" : std::strerror(open_read_errno);
+    const std::size_t length = strnlen(cause, capacity);
+    std::memcpy(out, cause, length);
+    return static_cast<std::uint16_t>(length);
 }
 
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
@@ -160,10 +212,8 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
     if (const int error = HostPath(path, length, host_path); error != 0) {
         return ErrorCodeOf(error);
     }
-    // Non-blocking, so a FIFO that nobody reads fails at once (device not ready) instead of
-    // hanging a scheduled run; writes then block as usual.
-    const int fd = open(host_path.bytes,
-                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    int fd = open(host_path.bytes, kCreateFlags | O_NOFOLLOW, 0666);
+    if (fd < 0 && MayBeFinalLink(errno)) fd = CreateThroughLink(host_path);
     if (fd < 0) return Failure();
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *handle = fd;
@@ -178,14 +228,4 @@ IoResult HostClose(std::int32_t handle) {
     // After EINTR the descriptor is gone all the same on this system.
     if (close(handle) != 0 && errno != EINTR) return Failure();
     return kIoSuccess;
-}
-
-void HostBeginFileWrites() {
-    const sigset_t outside = OutsideEndingSignals();
-    sigprocmask(SIG_BLOCK, &outside, &mask_before_writes);
-}
-
-// A signal that came meanwhile is delivered here.
-void HostEndFileWrites() {
-    sigprocmask(SIG_SETMASK, &mask_before_writes, nullptr);
 }

@@ -1,10 +1,10 @@
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "core/bounded_text.h"
+#include "host/posix/signal_policy.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
 
@@ -21,27 +21,17 @@ void OpenMissingStandardDescriptors() {
     }
 }
 
-void Ignore(int signal_number) {
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = SIG_IGN;
-    sigaction(signal_number, &action, nullptr);
-}
-
 }  // namespace
 
 // Only --help and --version are looked at; of the environment only the time zone is read
 // (by the C library, for the local date).
 int main(int argc, char** argv) {
     OpenMissingStandardDescriptors();
-    // A reader of standard output that went away must not turn a failure into a crash.
-    Ignore(SIGPIPE);
+    SetSignalsAtStart();
     if (argc > 1) {
         const Request request =
             RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);
         if (request != Request::kRun) AnswerRequest(request);
     }
-    // A file-size limit then shows up as a full disk instead of killing the run.
-    Ignore(SIGXFSZ);
     RunSequence();
 }

@@ -16,6 +16,6 @@ IoResult HostWriteStandardError(const char* bytes, std::uint16_t length) {
 }
 
 void HostExit(std::uint8_t status) {
-    RestoreTerminal();
+    RestoreTerminal(TerminalRelease::kRunEnds);
     _exit(status);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// What each signal does to a run is set in three stages, as the run learns what it has: at
+// the start, once the console is prepared, and once there is a terminal to give back.
+void SetSignalsAtStart();
+void SetSignalsForConsole();
+void SetSignalsForTerminal();
+
+// Ctrl-C (SIGINT) was pressed; the console acts on it at its next write.
+bool BreakRequested();
+
+// Between the two (the bulletin writes), the signals from outside that would end the run wait.
+void HoldSignalsThatWait();
+void ReleaseSignalsThatWaited();
