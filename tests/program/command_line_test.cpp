@@ -119,23 +119,31 @@ TEST_F(CommandLineTest, VersionPrintsTheProjectVersionAndTouchesNoFile) {
 }
 
 // An answer that cannot be written ends with the error code that a bulletin write failing the
-// same way would have, and a line on standard error that says so; no file is touched.
+// same way would have, and a line on standard error that says so; no file is touched. Under
+// a file-size limit the version still fits, and only the usage text fails.
 TEST_F(CommandLineTest, AnswerThatCannotBeWrittenEndsWithTheWriteErrorsCode) {
     const auto before = Snapshot();
+    const std::string limited = trace_dir_.file("answer.txt");
     const struct {
-        const char* standard_output;
+        const char* argument;
+        std::string standard_output;  // the shell's redirection of descriptor 1
+        long file_size_limit;
         int status;
-    } outputs[] = {{">/dev/full", 101}, {"</dev/null", 6}};
-    for (const auto& output : outputs) {
-        for (const auto& arguments : {kHelpRequests[0], kVersionRequests[0]}) {
-            const std::string redirected =
-                std::string("exec \"$0\" \"$@\" 1") + output.standard_output;
-            const auto run = Run(arguments, "", {"/bin/sh", "-c", redirected});
-            EXPECT_EQ(run.exit_status, output.status) << arguments[0] << " " << redirected;
-            EXPECT_EQ(run.standard_error, "corvath1: write error on standard output\n")
-                << arguments[0] << " " << redirected;
-        }
+    } cases[] = {{"--help", ">/dev/full", -1, 101},    {"--version", ">/dev/full", -1, 101},
+                 {"--help", "</dev/null", -1, 6},      {"--version", "</dev/null", -1, 6},
+                 {"--version", ">" + limited, 100, 0}, {"--help", ">" + limited, 100, 101}};
+    for (const auto& c : cases) {
+        auto options = support::LinuxBuild(CORVATH_BINARY, dir_.path);
+        options.argv.push_back(c.argument);
+        options.prefix = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 1" + c.standard_output};
+        options.file_size_limit = c.file_size_limit;
+        const auto run = support::RunProgram(options);
+        EXPECT_EQ(run.exit_status, c.status) << c.argument << " " << c.standard_output;
+        EXPECT_EQ(run.standard_error,
+                  c.status == 0 ? "" : "corvath1: write error on standard output\n")
+            << c.argument << " " << c.standard_output;
     }
+    EXPECT_EQ(ReadFile(limited).size(), 100u) << "the usage text up to the limit";
     EXPECT_EQ(Snapshot(), before);
 }
 
