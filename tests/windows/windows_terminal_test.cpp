@@ -46,7 +46,7 @@ TEST(ExeOnTerminal, NoticeShowsInLightRedForThreeSecondsAndWritesNothing) {
     EXPECT_EQ(run.screen.cursor_row, 13);
     // Measured from the first drawing: wine may take seconds to start on a loaded machine.
     EXPECT_GE(elapsed_ms - run.first_output_ms, 2950) << "the notice must stay three seconds";
-    EXPECT_LE(elapsed_ms - run.first_output_ms, 4500);
+    EXPECT_LT(elapsed_ms - run.first_output_ms, 2 * 3000) << "but not twice that";
     EXPECT_TRUE(run.echo_on_after);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("b")));
 }

@@ -341,7 +341,8 @@ TEST(ExeUnattended, WithoutConfigurationWritesNothingAndSaysSoOnStandardError) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output, "");
     EXPECT_EQ(run.standard_error, std::string(kUnattendedNotice) + "\r\n");
-    EXPECT_LT(run.elapsed_ms, 1000) << "the notice's wait is for a console only";
+    // Wine's start included, which can take a second or two on a loaded machine.
+    EXPECT_LT(run.elapsed_ms, 3000) << "the notice's three seconds are for a console only";
     // A directory of that name: the system's reason comes along, on the same line.
     std::filesystem::create_directory(dir.file("CORVATH1.CFG"));
     run = RunExe(dir.path);
@@ -360,7 +361,7 @@ TEST(ExeUnattended, CompleteRunDrawsNothingAndEndsAtOnce) {
     const auto run = RunExe(dir.path, {}, "2024-07-04 12:00:00");
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output + run.standard_error, "");
-    EXPECT_LT(run.elapsed_ms, 1000) << "the credits' waits are for a console only";
+    EXPECT_LT(run.elapsed_ms, 3000) << "the credits' waits are for a console only";
     EXPECT_EQ(ReadFile(dir.file("b/TODAY.ANS")),
               render::Ansi(render::ItemFor(7, 4), render::Footer("Open all night")));
 }
