@@ -99,11 +99,10 @@ for build in installed tested; do
     mkdir -p "$tmp/$build/b"
     printf 'b\r\nTODAY\r\nCall us at 555-0100\r\n' >"$tmp/$build/CORVATH1.CFG"
 done
-fake_time=$(cd "$(dirname "$0")/../support" && pwd)/fake_time.sh
-(cd "$tmp/installed" && TZ=UTC setsid -w "$fake_time" '2024-02-29 12:00:00' "$binary" </dev/null >out) ||
+(cd "$tmp/installed" && TZ=UTC setsid -w faketime '2024-02-29 12:00:00' "$binary" </dev/null >out) ||
     fail "the installed program exits with $?"
 (cd "$tmp/tested" && ASAN_OPTIONS=verify_asan_link_order=0 TZ=UTC \
-    setsid -w "$fake_time" '2024-02-29 12:00:00' "$tested" </dev/null >out) || fail "the tested build fails"
+    setsid -w faketime '2024-02-29 12:00:00' "$tested" </dev/null >out) || fail "the tested build fails"
 [ -s "$tmp/installed/out" ] && fail "the installed program printed: $(cat "$tmp/installed/out")"
 for name in TODAY.ANS TODAY.ASC; do
     [ -s "$tmp/installed/b/$name" ] || fail "the installed program wrote no $name"

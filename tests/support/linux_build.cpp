@@ -16,13 +16,9 @@ ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& direc
     options.extra_environment = {kSanitizerOptions};
     if (!fake_time.empty()) {
         options.extra_environment.push_back("TZ=UTC");
-        options.prefix = FakeTimePrefix(fake_time);
+        options.prefix = {"faketime", fake_time};
     }
     return options;
-}
-
-std::vector<std::string> FakeTimePrefix(const std::string& fake_time) {
-    return {CORVATH_FAKE_TIME, fake_time};
 }
 
 ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,

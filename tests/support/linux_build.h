@@ -16,10 +16,6 @@ namespace support {
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
                              const std::string& fake_time = "");
 
-// The words that start a command on a faked clock that starts at `fake_time`, local time as
-// TZ reads it, and runs on; nothing of it outlives the command.
-std::vector<std::string> FakeTimePrefix(const std::string& fake_time);
-
 // The same run with these arguments, to its end.
 ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,
                          const std::string& fake_time = "",

@@ -1,7 +1,5 @@
 #include "wine_run.h"
 
-#include "support/linux_build.h"
-
 namespace wine_tests {
 
 namespace {
@@ -27,9 +25,7 @@ std::vector<std::string> WineCommand(const std::vector<std::string>& windows_com
     command.insert(command.end(), {"WINEPREFIX=" WINE_PREFIX, "WINEDEBUG=-all"});
     if (!fake_time.empty()) {
         // A faked file clock would make wine think its prefix stale and rebuild it.
-        command.push_back("NO_FAKE_STAT=1");
-        const auto fake_clock = support::FakeTimePrefix(fake_time);
-        command.insert(command.end(), fake_clock.begin(), fake_clock.end());
+        command.insert(command.end(), {"NO_FAKE_STAT=1", "faketime", fake_time});
     }
     command.push_back(WINE_PROGRAM);
     command.insert(command.end(), windows_command.begin(), windows_command.end());
