@@ -264,31 +264,41 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
-// A bulletin file that is a symbolic link is followed only when the link belongs to the user
-// the run is made as or to the owner of the folder that holds it; otherwise the run ends at
-// that create with status 5 and changes nothing. Run as root, with links and folders given
-// to nobody: a link she planted in a folder that is not hers must not carry root's writes
-// into a file of root's.
-TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can give links to another user";
+// A bulletin file that is a symbolic link is followed only when the link belongs to the
+// account the run is made as, or to root in a folder of root's; otherwise the run ends at that
+// create with status 5 and changes nothing. Links and folders are given to nobody and to a
+// third account: a link she planted, in a folder of hers or not, must not carry the writes of
+// a run as root (or as another account) into a file that is not hers.
+TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
     constexpr uid_t kRoot = 0;
     constexpr uid_t kNobody = 65534;
-    constexpr char kRootsFile[] = "root's own file\n";
+    constexpr uid_t kThirdAccount = 4242;
+    constexpr char kOwnersFile[] = "the target's own content\n";
     const struct {
         const char* name;
-        uid_t folder_owner, link_owner;
+        uid_t runner, folder_owner, link_owner;
         const char* linked;  // the bulletin file that is the link
         bool dangling;       // its target does not exist yet
         bool followed;
     } cases[] = {
-        {"her link to the ANSI file in root's folder", kRoot, kNobody, "TODAY.ANS", false, false},
-        {"her link to the plain file in root's folder", kRoot, kNobody, "TODAY.ASC", false, false},
-        {"her dangling link in root's folder", kRoot, kNobody, "TODAY.ANS", true, false},
-        // The kernel's rule trusts a folder's owner with the links in it.
-        {"her link in her folder", kNobody, kNobody, "TODAY.ANS", false, true},
-        {"root's link in her folder", kNobody, kRoot, "TODAY.ASC", false, true},
-        {"root's dangling link in root's folder", kRoot, kRoot, "TODAY.ANS", true, true},
+        {"her link to the ANSI file in root's folder", kRoot, kRoot, kNobody, "TODAY.ANS", false,
+         false},
+        {"her link to the plain file in root's folder", kRoot, kRoot, kNobody, "TODAY.ASC", false,
+         false},
+        {"her dangling link in root's folder", kRoot, kRoot, kNobody, "TODAY.ANS", true, false},
+        // The folder is hers, the file it points at root's.
+        {"her link in her folder", kRoot, kNobody, kNobody, "TODAY.ANS", false, false},
+        {"a third account's link in its folder, run as nobody", kNobody, kThirdAccount,
+         kThirdAccount, "TODAY.ASC", false, false},
+        {"root's link in her folder", kRoot, kNobody, kRoot, "TODAY.ASC", false, true},
+        {"root's dangling link in root's folder", kRoot, kRoot, kRoot, "TODAY.ANS", true, true},
+        {"her own link, run as her", kNobody, kThirdAccount, kNobody, "TODAY.ANS", false, true},
+        {"root's link in root's folder, run as nobody", kNobody, kRoot, kRoot, "TODAY.ASC", false,
+         true},
     };
+    // A run as nobody must reach the configuration.
+    ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
     const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
     int n = 0;
@@ -296,11 +306,14 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
         SCOPED_TRACE(c.name);
         const std::string folder = "links" + std::to_string(n++);
         ASSERT_EQ(mkdir(Path(folder).c_str(), 0777), 0);
+        ASSERT_EQ(chmod(Path(folder).c_str(), 0777), 0);
         ASSERT_EQ(chown(Path(folder).c_str(), c.folder_owner, c.folder_owner), 0);
+        // The target belongs to the runner, so that only the rule can keep the run out of it.
         const std::string target = Path(folder + ".target");
         if (!c.dangling) {
-            WriteFile(target, kRootsFile);
+            WriteFile(target, kOwnersFile);
             ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+            ASSERT_EQ(chown(target.c_str(), c.runner, c.runner), 0);
         }
         const bool ansi_linked = std::string(c.linked) == "TODAY.ANS";
         const std::string link = Path(folder + "/" + c.linked);
@@ -310,20 +323,26 @@ TEST_F(ProgramTest, BulletinLinksOfAnotherUserAreFollowedOnlyInHerOwnFolder) {
         ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
         Configure(folder);
 
-        const auto run = Run("2024-03-09 12:00:00");
+        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00");
+        if (c.runner != kRoot) {
+            const std::string id = std::to_string(c.runner);
+            options.prefix.insert(options.prefix.begin(), {"setpriv", "--reuid=" + id,
+                                                           "--regid=" + id, "--clear-groups"});
+        }
+        const auto run = support::RunProgram(options);
         if (c.followed) {
-            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.exit_status, 0) << run.standard_error;
             EXPECT_EQ(run.standard_output, "");
             EXPECT_EQ(ReadFile(target), ansi_linked ? ansi : plain);
             EXPECT_EQ(ReadFile(other), ansi_linked ? plain : ansi);
         } else {
-            EXPECT_EQ(run.exit_status, 5);
+            EXPECT_EQ(run.exit_status, 5) << run.standard_error;
             EXPECT_EQ(run.standard_output,
                       support::FailureMessage(5, ansi_linked ? kSiteAnsiCreate : kSitePlainCreate));
             if (c.dangling)
                 EXPECT_FALSE(FileExists(target));
             else
-                EXPECT_EQ(ReadFile(target), kRootsFile);
+                EXPECT_EQ(ReadFile(target), kOwnersFile);
             // The ANSI file is complete before the plain file is created.
             if (ansi_linked)
                 EXPECT_FALSE(FileExists(other));

@@ -108,9 +108,11 @@ int OpenHoldingFolder(HostPathText& path, const char*& name) {
 constexpr int kNotALink = -1;
 
 // The target of the link `name` in `folder` when the link may be followed: when it belongs to
-// the effective user or to the folder's owner. That is the kernel's rule for sticky
-// world-writable folders, kept here in every folder, so that a run as root writes through no
-// link that another user planted in a folder she may write to. The target is read between two
+// the effective user, or to root in a folder of root's. That is the kernel's rule for sticky
+// world-writable folders (the link's owner is the follower or the folder's), kept here in every
+// folder, with the folder's owner trusted only when that is root: a run as root in a folder
+// of another account's must not write through that account's links into a file of root's,
+// nor a run as one account through another's. The target is read between two
 // looks at the link, which must find the very same link: one swapped in meanwhile, or renamed
 // away and back (its change time then moves), is refused. Returns 0, kNotALink, or the errno
 // that ends the create.
@@ -122,8 +124,8 @@ int FollowableLinkTarget(int folder, const char* name, HostPathText& target) {
         return errno;
     }
     if (!S_ISLNK(link_status.st_mode)) return kNotALink;
-    if (link_status.st_uid != geteuid() && link_status.st_uid != folder_status.st_uid)
-        return EACCES;
+    const bool roots_link_in_roots_folder = link_status.st_uid == 0 && folder_status.st_uid == 0;
+    if (link_status.st_uid != geteuid() && !roots_link_in_roots_folder) return EACCES;
     const ssize_t length = readlinkat(folder, name, target.bytes, sizeof target.bytes);
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) == sizeof target.bytes) return ENAMETOOLONG;
