@@ -513,14 +513,15 @@ TEST(RunProgram, UnstartableProgramIsAnError) {
 // file there, and one still runs where a faketime that was killed left its pair of files for
 // every process number the run can get, as faketime alone would not.
 TEST(FakeClock, LeavesNoFilesAndRunsWhereKilledOnesLeftTheirs) {
+    // One faked run that ends by exec, what it left, then the pairs planted and another run.
+    const std::string script =
+        "mount -t tmpfs tmpfs /dev/shm || exit 99; "
+        "\"$@\" sh -c 'exec date \"+%F %H\"' || exit; echo left $(ls /dev/shm | wc -l); "
+        "n=1; while [ $n -le 500 ]; do "
+        ": >/dev/shm/faketime_shm_$n; : >/dev/shm/sem.faketime_sem_$n; n=$((n+1)); "
+        "done; exec \"$@\" date \"+%F %H\"";
     ProgramRunOptions options;
-    options.argv = {"unshare", "--mount", "--pid", "--fork", "sh", "-c",
-                    "mount -t tmpfs tmpfs /dev/shm || exit 99; "
-                    "\"$@\" sh -c 'exec date \"+%F %H\"' || exit; echo left $(ls /dev/shm | wc -l); "
-                    "n=1; while [ $n -le 500 ]; do "
-                    ": >/dev/shm/faketime_shm_$n; : >/dev/shm/sem.faketime_sem_$n; n=$((n+1)); "
-                    "done; exec \"$@\" date \"+%F %H\"",
-                    "sh"};
+    options.argv = {"unshare", "--mount", "--pid", "--fork", "sh", "-c", script, "sh"};
     for (const auto& word : FakeClock("2024-02-29 12:00:00")) options.argv.push_back(word);
     options.extra_environment = {"TZ=UTC"};
     const auto run = RunProgram(options);
