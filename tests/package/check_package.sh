@@ -95,11 +95,8 @@ readelf -S "$binary" | grep -q '\.symtab' && fail "/usr/bin/corvath1 is not stri
 [ "$("$binary" --version)" = "corvath1 $version" ] || fail "--version: $("$binary" --version)"
 
 # The installed program and the tested build write the same bulletin on the same day.
-# faketime stops at once when the pair of files in /dev/shm named after its process number
-# is there (a faketime that was killed leaves it behind); only that number could have made it.
 on_fake_day() {
-    sh -c 'rm -f /dev/shm/faketime_shm_$$ /dev/shm/sem.faketime_sem_$$; exec faketime "$@"' \
-        faketime '2024-02-29 12:00:00' "$@"
+    "$source_dir/tests/support/fake_clock.sh" '2024-02-29 12:00:00' "$@"
 }
 for build in installed tested; do
     mkdir -p "$tmp/$build/b"

@@ -9,10 +9,7 @@ constexpr char kSanitizerOptions[] = "ASAN_OPTIONS=verify_asan_link_order=0";
 }  // namespace
 
 std::vector<std::string> FakeClock(const std::string& fake_time) {
-    // The shell's number is faketime's once it has exec'd.
-    return {"/bin/sh", "-c",
-            "rm -f /dev/shm/faketime_shm_$$ /dev/shm/sem.faketime_sem_$$; exec faketime \"$@\"",
-            "faketime", fake_time};
+    return {CORVATH_FAKE_CLOCK, fake_time};
 }
 
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,

@@ -11,10 +11,8 @@ namespace support {
 
 // The words before a command that run it, and whatever it starts, on a clock faked from
 // `fake_time` on ("2024-02-29 12:00:00" in the zone the program reads, or "@" and seconds
-// since 1970): faketime, once the pair of files in /dev/shm named after the process number
-// it is given is gone. faketime makes that pair and removes it when its command ends; one
-// that was killed leaves it behind, and a later faketime given the number again would end at
-// once with status 1, running nothing. Only a process of that number could have made it.
+// since 1970): faketime, through fake_clock.sh, which first removes what a faketime killed
+// earlier under the same process number left behind.
 std::vector<std::string> FakeClock(const std::string& fake_time);
 
 // `binary` in `directory`, without a terminal. With `fake_time` ("2024-02-29 12:00:00") the
