@@ -1,15 +1,22 @@
 #!/bin/sh
-# `make install` into a prefix of its own: it names the prefix and installs the program
-# stripped beside its manual page; `make uninstall` then removes every file it wrote.
+# `make`, `make install` into a prefix of its own and `make uninstall`, as the README gives
+# them, at the top of a fresh copy of the source tree with its default build folder: the
+# install names the prefix and installs the program stripped beside its manual page; the
+# uninstall then removes every file it wrote.
 # Usage: check_make_install.sh SOURCE_DIR WORK_DIR
 set -eu
 source_dir=$1
 work=$2
 prefix=$work/prefix
+tree=$work/tree
 rm -rf "$work"
 mkdir -p "$work"
-make() { command make -C "$source_dir" --no-print-directory BUILD="$work/build" JOBS="${JOBS:-4}" "$@"; }
+"$source_dir/tests/support/fresh_copy.sh" "$source_dir" "$tree"
+# From a shell, not from inside the make that runs the tests.
+make() { (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@"); }
 
+make >"$work/build.out" 2>&1 || { cat "$work/build.out"; exit 1; }
+[ -x "$tree/build/corvath1" ] || { echo "make did not build build/corvath1"; exit 1; }
 make install PREFIX="$prefix" >"$work/install.out" 2>&1 || { cat "$work/install.out"; exit 1; }
 grep -qx "Installing into $prefix (make install PREFIX=... for another prefix)" "$work/install.out" ||
     { echo "make install does not name its prefix:"; cat "$work/install.out"; exit 1; }

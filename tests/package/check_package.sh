@@ -15,27 +15,11 @@ arch=$(dpkg --print-architecture)
 # shellcheck source=tests/package/check_lib.sh
 . "$(dirname "$0")/check_lib.sh"
 
-# A fresh copy of the source tree in FOLDER, without its build folders: the files a clone
-# would have, as they are now, so that uncommitted changes are tested too (the files git
-# tracks, less those deleted, and new ones it does not ignore); outside a git checkout, the
-# whole tree but the build folders.
-fresh_copy() {
-    rm -rf "$1"
-    mkdir -p "$1"
-    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard --deduplicate |
-            xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-            tar --null -T - -cf -) | tar -xf - -C "$1"
-    else
-        (cd "$source_dir" && tar --exclude='./build' --exclude='./build-*' --exclude='./dist' -cf - .) |
-            tar -xf - -C "$1"
-    fi
-}
 # `make deb` as the README tells a sysop: at the top of a fresh copy in FOLDER, with the
 # default build and output folders, from a shell rather than from the make that runs the
 # tests. Prints the package it names.
 make_deb() {
-    fresh_copy "$1"
+    "$source_dir/tests/support/fresh_copy.sh" "$source_dir" "$1"
     (cd "$1" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make deb) >"$1.log" 2>&1 ||
         { cat "$1.log" >&2; return 1; }
     tail -n 1 "$1.log"

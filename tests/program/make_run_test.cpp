@@ -1,9 +1,8 @@
-// `make run` on an 80x25 terminal, with a build and a copy of demo/ of its own: after the
-// credits, the whole bulletin from its title row down, and the exit status on the last row
-// in the terminal's own colours, with nothing of the build in sight.
+// `make run` on an 80x25 terminal, as the README gives it, at the top of a fresh copy of the
+// source tree with its default build and demo folders: after the credits, the whole bulletin
+// from its title row down, and the exit status on the last row in the terminal's own colours,
+// with nothing of the build in sight.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "support/program_run.h"
 #include "support/terminal.h"
@@ -12,18 +11,23 @@ namespace {
 
 TEST(MakeRun, ShowsTheBulletinFromItsTitleRowAndTheExitStatusBelowIt) {
     support::TempDir dir;
-    std::filesystem::copy(CORVATH_SOURCE_DIR "/demo/CORVATH1.CFG", dir.file("CORVATH1.CFG"));
+    const std::string tree = dir.file("tree");
+    support::ProgramRunOptions copy;
+    copy.argv = {CORVATH_SOURCE_DIR "/tests/support/fresh_copy.sh", CORVATH_SOURCE_DIR, tree};
+    const auto copied = support::RunProgram(copy);
+    ASSERT_EQ(copied.exit_status, 0) << copied.standard_error;
     support::TerminalRunOptions options;
-    options.argv = {"make", "-C", CORVATH_SOURCE_DIR, "--no-print-directory", "run",
-                    "BUILD=" + dir.file("build"), "DEMO=" + dir.path, "JOBS=4"};
+    // From a shell, not from inside the make that runs the tests.
+    options.argv = {"env", "-u", "MAKEFLAGS", "-u", "MFLAGS", "-u", "MAKELEVEL", "make", "run"};
+    options.working_directory = tree;
     options.extra_environment = {"TERM=xterm"};
     options.timeout_ms = 180000;
     const auto run = support::RunInTerminal(options);
     ASSERT_TRUE(run.exited) << run.output;
     ASSERT_EQ(run.exit_status, 0) << run.output;
 
-    const support::Screen bulletin =
-        support::DecodeScreen(support::Cp437ToUtf8(support::ReadFile(dir.file("bulletins/TODAY.ANS"))));
+    const std::string ansi = support::ReadFile(tree + "/demo/bulletins/TODAY.ANS");
+    const support::Screen bulletin = support::DecodeScreen(support::Cp437ToUtf8(ansi));
     ASSERT_NE(bulletin.row_text(1).find("Corvathjester programmed by"), std::string::npos);
     for (int row = 1; row <= 24; ++row) {
         EXPECT_EQ(run.screen.row_text(row), bulletin.row_text(row)) << "row " << row;
