@@ -31,6 +31,11 @@ for package in $packages; do
     fi
 done
 [ -z "$missing" ] && exit 0
+# Two builds of the tree at once (two worktrees, a test build and a package) install one at a
+# time; the second then finds what the first installed.
+if [ -z "${CORVATH_INSTALL_LOCKED:-}" ] && command -v flock >/dev/null; then
+    CORVATH_INSTALL_LOCKED=1 exec flock "${TMPDIR:-/tmp}/corvathjester-install.lock" "$0" "$@"
+fi
 echo "Installing:$missing"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
