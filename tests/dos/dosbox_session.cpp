@@ -28,6 +28,19 @@ std::string Configuration(const std::string& drive) {
 
 }  // namespace
 
+std::string IllegalAccesses(const std::string& log) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.rfind("Illegal ", 0) == 0) lines += line + "\n";
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string DosScreen::row_text(int row) const {
     return std::string(reinterpret_cast<const char*>(character[row - 1]), 80);
 }
@@ -56,6 +69,13 @@ support::ProgramRun DosSession::Run(const std::vector<std::string>& commands, in
     options.timeout_ms = timeout_ms;
     auto run = support::RunProgram(options);
     if (run.timed_out) throw std::runtime_error("DOSBox did not finish: " + run.standard_error);
+    // DOSBox logs each access beyond the machine's memory; a DOS program must make none.
+    const std::string log = run.standard_output + run.standard_error;
+    if (log.find("DOSBox version") == std::string::npos) {
+        throw std::runtime_error("DOSBox's log was not captured: " + log);
+    }
+    const std::string illegal = IllegalAccesses(log);
+    if (!illegal.empty()) throw std::runtime_error("stray memory accesses in DOSBox:\n" + illegal);
     return run;
 }
 

@@ -42,6 +42,9 @@ class DosSession {
     std::string drive_;
 };
 
+// The lines of DOSBox's log that report a read or write outside the emulated memory.
+std::string IllegalAccesses(const std::string& log);
+
 // The commands of a batch file, then more of them.
 std::vector<std::string> Then(std::vector<std::string> commands,
                               const std::vector<std::string>& more);

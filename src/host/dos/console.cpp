@@ -163,14 +163,25 @@ void WriteText(const char* text, std::uint16_t length) {
     ActOnBreak();
 }
 
+// Each BIOS wait stays below 65536 microseconds, so CX is always 0: some BIOSes (DOSBox's
+// among them) go on from the end of the wait into the extended-memory block move, which
+// copies CX words between the addresses of a descriptor table at ES:SI.
+constexpr std::uint16_t kLongestBiosWaitMs = 65;
+
 void WaitMs(std::uint16_t milliseconds) {
     // The AT BIOS waits in microseconds; without it the tick counter gives 55 ms steps.
-    Registers r{};
-    const std::uint32_t microseconds = static_cast<std::uint32_t>(milliseconds) * 1000u;
-    r.ax = 0x8600;
-    r.cx = microseconds >> 16;
-    r.dx = microseconds & 0xFFFF;
-    if (CallInterrupt<0x15>(r).carry) WaitTicks(milliseconds);
+    while (milliseconds > 0) {
+        const std::uint16_t piece =
+            milliseconds < kLongestBiosWaitMs ? milliseconds : kLongestBiosWaitMs;
+        Registers r{};
+        r.ax = 0x8600;
+        r.dx = static_cast<std::uint32_t>(piece) * 1000u;
+        if (CallInterrupt<0x15>(r).carry) {
+            WaitTicks(milliseconds);
+            return;
+        }
+        milliseconds = static_cast<std::uint16_t>(milliseconds - piece);
+    }
 }
 
 void FinishConsole() { ActOnBreak(); }
