@@ -1,7 +1,8 @@
 // The DOS build in DOSBox when a write fails: a real FAT floppy image that runs out of space,
 // for a bulletin and for the answer to --help, and critical errors raised through int 24h by
-// a resident helper of ours, since DOSBox never raises one. Each bulletin run ends at the
-// failed write statement with its own failure message.
+// a resident helper of ours, since DOSBox never raises one; the same helper fails a write with
+// each DOS error number that the error map has a row for. Each bulletin run ends at the failed
+// write statement with its own failure message.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -277,5 +278,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, DosCriticalError,
                                          CriticalCase{"DriveNotReadyInThePlainFile", 2,
                                                       kAnsiStatementCount + 4}),
                          [](const auto& test) { return std::string(test.param.label); });
+
+// ---- The error map ---------------------------------------------------------------------
+
+struct ErrorRow {
+    std::string label;
+    std::string injected;  // DISKERR's words for the first write's failure
+    int status;
+};
+
+void PrintTo(const ErrorRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+// Every device error number gives 150 plus it, whatever DOS then reports for the call; any
+// other failure gives DOS's own error number, and one that names none access denied.
+std::vector<ErrorRow> ErrorRows() {
+    std::vector<ErrorRow> rows;
+    for (int device = 0; device <= 0x0F; ++device) {
+        rows.push_back({"DeviceError" + std::to_string(device), std::to_string(device),
+                        150 + device});
+    }
+    for (const auto& [number, status] : {std::pair{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6},
+                                         {0x1F, 0x1F}, {83, 83}, {0, 5}}) {
+        rows.push_back({"DosError" + std::to_string(number), "/E " + std::to_string(number),
+                        status});
+    }
+    return rows;
+}
+
+class DosErrorMap : public testing::TestWithParam<ErrorRow> {};
+
+TEST_P(DosErrorMap, GivesTheStatusOfTheFailedWrite) {
+    const ErrorRow& row = GetParam();
+    DosSession dos;
+    support::WriteFile(dos.file("CORVATH1.CFG"), Configuration("BBS"));
+    std::filesystem::create_directory(dos.file("BBS"));
+    dos.Run(Then({kSetDate, "DISKERR " + row.injected, "CORVATH1.EXE > OUT.TXT"},
+                 DosSession::RecordExitStatus("ST")));
+    EXPECT_EQ(dos.ExitStatus("ST"), row.status);
+    EXPECT_EQ(support::ReadFile(dos.file("OUT.TXT")),
+              support::FailureMessage(row.status, SiteAnsiStatement(1)));
+    EXPECT_EQ(support::ReadFile(dos.file("BBS/TODAY.ANS")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DosErrorMap, testing::ValuesIn(ErrorRows()),
+                         [](const auto& test) { return test.param.label; });
 
 }  // namespace

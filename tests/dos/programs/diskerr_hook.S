@@ -4,6 +4,8 @@
 
 armed:      .byte 0
 error_code: .byte 0
+// Nonzero: the write fails with error_code as its DOS error number, without int 24h.
+plain_error: .byte 0
     .p2align 1
 writes_before: .word 0
 saved_21:      .long 0
@@ -39,6 +41,8 @@ pass:
 
 raise:
     movb $0, %cs:armed
+    cmpb $0, %cs:plain_error
+    jne fail_plainly
     mov %dl, %al
     and $0x3f, %al
     mov $DISK_WRITE_ERROR, %ah
@@ -53,22 +57,31 @@ raise:
     pop %ax
     jmp pass
 failed:
-    // The write never reaches DOS: carry set in the caller's flags, AX the error.
+    mov $FAIL_ON_INT24, %ax
+    // The write never reaches DOS: carry set in the caller's flags, AX the error. The
+    // caller's AX is still on the stack.
+fail_call:
     add $2, %sp
     push %bp
     mov %sp, %bp
     orw $1, 6(%bp)
     pop %bp
-    mov $FAIL_ON_INT24, %ax
     iret
 
-// DiskErrArm(code, writes_before), called from the compiled code.
+fail_plainly:
+    pop %dx
+    movzbw %cs:error_code, %ax
+    jmp fail_call
+
+// DiskErrArm(code, writes_before, plain_error), called from the compiled code.
     .globl DiskErrArm
 DiskErrArm:
     movl 4(%esp), %eax
     mov %al, %cs:error_code
     movl 8(%esp), %eax
     mov %ax, %cs:writes_before
+    movl 12(%esp), %eax
+    mov %al, %cs:plain_error
     movb $1, %cs:armed
     pushl %ebx
     pushl %esi
