@@ -26,12 +26,16 @@ struct UnpackedArchive {
         support::UnpackReleaseArchive(CORVATH_SOURCE_DIR "/packaging/windows/build-zip.sh",
                                       WINDOWS_EXE, board);
     }
-    // CORVATH1.CMD, started by cmd from somewhere else, with a board's argument.
-    support::ProgramRun RunCommandFile(const std::string& fake_time = "") const {
+    // CORVATH1.CMD, started by cmd from somewhere else, with a board's argument. Wine's cmd
+    // leaves %cmdcmdline% to the environment: `started_as` is the command line that cmd
+    // would have been given on Windows.
+    support::ProgramRun RunCommandFile(const std::string& fake_time = "",
+                                       const std::string& started_as = "") const {
         TempDir elsewhere;
         support::ProgramRunOptions options;
         options.argv = wine_tests::WineCommand(
             {"cmd", "/c", wine_tests::WindowsPath(board + "/CORVATH1.CMD"), "node1"}, fake_time);
+        if (!started_as.empty()) options.extra_environment = {"CMDCMDLINE=" + started_as};
         options.working_directory = elsewhere.path;
         options.timeout_ms = 30000;
         return support::RunProgram(options);
@@ -82,16 +86,66 @@ TEST(WindowsArchive, TheReadmesFirstStepsWriteTheBulletinsOfTheLinuxBuild) {
     EXPECT_EQ(ReadFile(archive.board + "/DISPLAY/TODAY.ANS"), ReadFile(linux_dir.file("DISPLAY/TODAY.ANS")));
 }
 
-// Without the bulletin folder: the failure message and its status come through CORVATH1.CMD,
-// and a run that no one double-clicked does not wait.
-TEST(WindowsArchive, CommandFilePassesTheFailureOnAndDoesNotWait) {
+struct StartCase {
+    const char* name;
+    std::string command_line;  // cmd's own, "@" for CORVATH1.CMD's full path
+    bool bulletin_folder;
+    bool waits;
+};
+
+// Explorer starts a double-clicked file as cmd /c ""path" ", and only a failed run started so
+// waits for a key (wine has no timeout: a stand-in in the board's folder, found first, notes
+// that it ran). Whatever cmd's line holds, the file's own lines stay whole.
+const StartCase kStartCases[] = {
+    {"DoubleClicked", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"", false, true},
+    {"DoubleClickedInAFolderOfMarks",
+     "C:\\windows\\system32\\cmd.exe /c \"\"C:\\A & B's 100% (^BBS!) \"\\CORVATH1.CMD\" \"", false,
+     true},
+    {"DoubleClickedAndComplete", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"", true, false},
+    {"FileDroppedOnIt", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"C:\\a b.txt\"\"", false, false},
+    {"StartedAsAProgram", "C:\\windows\\system32\\cmd.exe /c \"@\"", false, false},
+    {"BoardEvent", "cmd /c @ node1", false, false},
+    {"BoardEventQuoted", "cmd /c \"@\" \"node 1\"", false, false},
+    {"TypedAtAPrompt", "\"C:\\windows\\system32\\cmd.exe\" ", false, false},
+    {"SchedulersLine", "cmd /c cd /d \"C:\\BBS\" && CORVATH1.CMD >>corvath1.log 2>&1", false, false},
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandFileStart : public testing::TestWithParam<StartCase> {};
+
+// The run's status and failure message come through CORVATH1.CMD, however it was started.
+TEST_P(CommandFileStart, PassesTheStatusOnAndWaitsOnlyAfterAFailedDoubleClick) {
+    const StartCase& c = GetParam();
     UnpackedArchive archive;
     std::filesystem::copy_file(archive.board + "/SAMPLE.CFG", archive.board + "/CORVATH1.CFG");
-    const auto run = archive.RunCommandFile();
-    EXPECT_EQ(run.exit_status, 3);
-    EXPECT_TRUE(run.standard_output.starts_with("Runtime error 003 at ")) << run.standard_output;
+    if (c.bulletin_folder) std::filesystem::create_directory(archive.board + "/DISPLAY");
+    std::filesystem::copy_file(TIMEOUT_EXE, archive.board + "/timeout.exe");
+    std::string started_as = c.command_line;
+    if (const auto at = started_as.find('@'); at != std::string::npos) {
+        started_as.replace(at, 1, wine_tests::WindowsPath(archive.board + "/CORVATH1.CMD"));
+    }
+    const auto run = archive.RunCommandFile("", started_as);
+    EXPECT_EQ(run.standard_error, "");
+    if (c.bulletin_folder) {
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.standard_output, "");
+    } else {
+        EXPECT_EQ(run.exit_status, 3);
+        EXPECT_TRUE(run.standard_output.starts_with("Runtime error 003 at ")) << run.standard_output;
+    }
+    const std::string note = archive.board + "/TIMEOUT.RAN";
+    ASSERT_EQ(FileExists(note), c.waits) << started_as;
+    if (c.waits) {
+        EXPECT_EQ(ReadFile(note), "/t 60");
+    }
     EXPECT_LT(run.elapsed_ms, 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandFileStart, testing::ValuesIn(kStartCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The README's Task Scheduler command, typed at a command prompt in another folder, with the
 // board's folder (a space in its name) in place of C:\BBS. The prompt parses it first; then
