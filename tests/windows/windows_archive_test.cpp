@@ -102,12 +102,14 @@ const StartCase kStartCases[] = {
      "C:\\windows\\system32\\cmd.exe /c \"\"C:\\A & B's 100% (^BBS!) \"\\CORVATH1.CMD\" \"", false,
      true},
     {"DoubleClickedAndComplete", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"", true, false},
-    {"FileDroppedOnIt", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"C:\\a b.txt\"\"", false, false},
+    {"FileDroppedOnIt", "C:\\windows\\system32\\cmd.exe /c \"\"@\" \"C:\\a b.txt\"\"", false,
+     false},
     {"StartedAsAProgram", "C:\\windows\\system32\\cmd.exe /c \"@\"", false, false},
     {"BoardEvent", "cmd /c @ node1", false, false},
     {"BoardEventQuoted", "cmd /c \"@\" \"node 1\"", false, false},
     {"TypedAtAPrompt", "\"C:\\windows\\system32\\cmd.exe\" ", false, false},
-    {"SchedulersLine", "cmd /c cd /d \"C:\\BBS\" && CORVATH1.CMD >>corvath1.log 2>&1", false, false},
+    {"SchedulersLine", "cmd /c cd /d \"C:\\BBS\" && CORVATH1.CMD >>corvath1.log 2>&1", false,
+     false},
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) {
@@ -134,7 +136,8 @@ TEST_P(CommandFileStart, PassesTheStatusOnAndWaitsOnlyAfterAFailedDoubleClick) {
         EXPECT_EQ(run.standard_output, "");
     } else {
         EXPECT_EQ(run.exit_status, 3);
-        EXPECT_TRUE(run.standard_output.starts_with("Runtime error 003 at ")) << run.standard_output;
+        EXPECT_TRUE(run.standard_output.starts_with("Runtime error 003 at "))
+            << run.standard_output;
     }
     const std::string note = archive.board + "/TIMEOUT.RAN";
     ASSERT_EQ(FileExists(note), c.waits) << started_as;

@@ -35,13 +35,17 @@ TEST(WindowsErrorMap, GivesTheStatusesSysopsLookUp) {
           {"ERROR_FILENAME_EXCED_RANGE", 206}}},
         {4, "too many open files", {{"ERROR_TOO_MANY_OPEN_FILES", 4}}},
         {5, "access denied",
-         {{"ERROR_ACCESS_DENIED", 5}, {"ERROR_SHARING_VIOLATION", 32}, {"ERROR_LOCK_VIOLATION", 33}}},
+         {{"ERROR_ACCESS_DENIED", 5},
+          {"ERROR_SHARING_VIOLATION", 32},
+          {"ERROR_LOCK_VIOLATION", 33}}},
         {6, "invalid handle", {{"ERROR_INVALID_HANDLE", 6}}},
         {101, "disk full", {{"ERROR_HANDLE_DISK_FULL", 39}, {"ERROR_DISK_FULL", 112}}},
         {150, "read-only file system", {{"ERROR_WRITE_PROTECT", 19}}},
         {152, "device not ready", {{"ERROR_NOT_READY", 21}}},
         {162, "any other input or output error",
-         {{"ERROR_GEN_FAILURE", 31}, {"ERROR_INVALID_PARAMETER", 87}, {"ERROR_NOT_ENOUGH_MEMORY", 8}}},
+         {{"ERROR_GEN_FAILURE", 31},
+          {"ERROR_INVALID_PARAMETER", 87},
+          {"ERROR_NOT_ENOUGH_MEMORY", 8}}},
     };
     std::map<unsigned long, std::pair<int, std::string>> expected;
     for (unsigned long error = 1; error < 16384; ++error) expected[error] = {162, "any other"};
