@@ -83,7 +83,7 @@ const Night kNights[] = {
 std::vector<std::string> EnigmaEvent() {
     std::vector<std::string> command;
     std::vector<std::string> arguments;
-    for (const auto& line : support::ReadmeBlock(kEnigmaPage, "# ENiGMA½")) {
+    for (const auto& line : support::ReadmeBlock(kEnigmaPage, "# ENiGMA½", "## The nightly event")) {
         const std::string item = Trimmed(line);
         if (item.starts_with("action: @execute:")) command.push_back(item.substr(17));
         if (!item.starts_with("args: [")) continue;
