@@ -1,7 +1,7 @@
-// The README's nightly command lines for Linux, taken from it as they stand and run as their
-// schedulers run them, from a folder other than the board's: a board's event on a
-// pseudo-terminal (as a board's own scheduler starts it), the cron lines without one and with
-// cron's PATH, and the conversion of a footer typed in UTF-8.
+// The nightly command lines for Linux that the README and the boards' pages give, taken from
+// them as they stand and run as their schedulers run them, from a folder other than the
+// board's: a board's event on a pseudo-terminal (as a board's own scheduler starts it), the
+// cron lines without one and with cron's PATH, and the conversion of a footer typed in UTF-8.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,10 @@ using support::ReadFile;
 using support::TempDir;
 
 constexpr char kReadme[] = CORVATH_SOURCE_DIR "/README.md";
+constexpr char kEnigmaPage[] = CORVATH_SOURCE_DIR "/doc/boards/enigma.md";
+constexpr char kAnyBoardPage[] = CORVATH_SOURCE_DIR "/doc/boards/other.md";
+constexpr char kSynchronetPage[] = CORVATH_SOURCE_DIR "/doc/boards/synchronet.md";
+constexpr char kWwivPage[] = CORVATH_SOURCE_DIR "/doc/boards/wwiv.md";
 constexpr char kFailureLine[] = "Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n";
 constexpr char kNoticeLine[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD\n";
 const std::string kFooter = "Node 1: open all night";
@@ -39,7 +43,7 @@ std::string Trimmed(const std::string& line) {
     return first == std::string::npos ? "" : line.substr(first);
 }
 
-// The README's paths for this board folder and the program under test.
+// The docs' paths for this board folder and the program under test.
 std::string ForBoard(const std::string& text, const std::string& board) {
     return ReplaceAll(ReplaceAll(text, "/srv/bbs", board), "/usr/bin/corvath1", ProgramBinary());
 }
@@ -81,7 +85,7 @@ const Night kNights[] = {
 std::vector<std::string> EnigmaEvent() {
     std::vector<std::string> command;
     std::vector<std::string> arguments;
-    for (const auto& line : support::ReadmeBlock(kReadme, "## Every night", "#### ENiGMA½")) {
+    for (const auto& line : support::ReadmeBlock(kEnigmaPage, "# ENiGMA½", "## The nightly event")) {
         const std::string item = Trimmed(line);
         if (item.starts_with("action: @execute:")) command.push_back(item.substr(17));
         if (!item.starts_with("args: [")) continue;
@@ -91,36 +95,71 @@ std::vector<std::string> EnigmaEvent() {
         }
     }
     if (command.size() != 1 || arguments.empty())
-        throw std::runtime_error("no ENiGMA event in the README");
+        throw std::runtime_error("no ENiGMA event in its page");
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
 
 // The Linux command of the table of boards' event schedulers, run by a shell.
 std::vector<std::string> EventTableCommand() {
-    std::ifstream readme(kReadme);
+    std::ifstream page(kAnyBoardPage);
     const std::regex row("\\| Linux \\| `/srv/bbs` \\| `(.*)` \\|");
     std::smatch match;
-    for (std::string line; std::getline(readme, line);) {
+    for (std::string line; std::getline(page, line);) {
         if (std::regex_match(line, match, row)) return {"/bin/sh", "-c", match[1]};
     }
-    throw std::runtime_error("no Linux row in the README's table of board events");
+    throw std::runtime_error("no Linux row in the table of board events");
 }
 
-// A board's scheduler starts the event on a pseudo-terminal of its own, in no particular
-// folder. The run must draw nothing there, end at once (the credits take eleven seconds, the
-// notice three), work in the board's folder and leave what it says in the log.
+// The value of `key` in the ini block under `heading` of `page` ("key=value" or
+// "KEY = value").
+std::string IniValue(const char* page, const std::string& heading, const std::string& key) {
+    const std::regex setting(key + " ?= ?(.*)");
+    std::smatch match;
+    for (const auto& line : support::ReadmeBlock(page, heading, "## The nightly event")) {
+        if (std::regex_match(line, match, setting)) return match[1];
+    }
+    throw std::runtime_error(std::string(page) + ": no " + key + " in the nightly event");
+}
+
+std::string SynchronetCommand() { return IniValue(kSynchronetPage, "# Synchronet", "cmd"); }
+std::string WwivCommand() { return IniValue(kWwivPage, "# WWIV", "BEGINDAY_CMD"); }
+
+// What each board reads of its event's line: Synchronet cuts it at 100 characters without a
+// word; WWIV's ini reader cuts it at a `;`, and WWIV replaces its `%` codes.
+TEST(NightlyRecipes, BoardEventLinesKeepWithinWhatTheirBoardsRead) {
+    EXPECT_LE(SynchronetCommand().size(), 100u) << SynchronetCommand();
+    EXPECT_EQ(WwivCommand().find_first_of(";%"), std::string::npos) << WwivCommand();
+}
+
+// A board's scheduler starts the event on a pseudo-terminal of its own (a board started from
+// a shell gives it that terminal), in a folder of the board's choosing. The run must draw
+// nothing there, end at once (the credits take eleven seconds, the notice three), work in the
+// board's folder and leave what it says in the log.
 TEST(NightlyRecipes, BoardEventRunsWithoutTheTerminalInTheBoardsFolderAndLogsWhatItSays) {
-    const std::pair<const char*, std::vector<std::string>> events[] = {
-        {"the ENiGMA event", EnigmaEvent()}, {"the table's command", EventTableCommand()}};
-    for (const auto& [source, command] : events) {
+    const struct {
+        const char* source;
+        std::vector<std::string> command;
+        std::string folder;  // where the board starts it; empty: a folder of its own
+    } events[] = {
+        {"the ENiGMA event", EnigmaEvent(), ""},
+        {"the table's command", EventTableCommand(), ""},
+        // Synchronet runs it with sh, in the event's Start-up Directory.
+        {"the Synchronet event", {"/bin/sh", "-c", SynchronetCommand()},
+         IniValue(kSynchronetPage, "# Synchronet", "startup_dir")},
+        // WWIV's `bbs -e` runs it with bash, in the board's own folder.
+        {"the WWIV BeginDay command", {"/bin/bash", "-c", WwivCommand()}, ""},
+    };
+    for (const auto& event : events) {
         for (const Night& night : kNights) {
-            SCOPED_TRACE(std::string(source) + ", " + night.name);
+            SCOPED_TRACE(std::string(event.source) + ", " + night.name);
             Board board(night.configured, night.bulletin_folder);
             TempDir elsewhere;
             support::TerminalRunOptions options;
-            for (const auto& word : command) options.argv.push_back(ForBoard(word, board.dir.path));
-            options.working_directory = elsewhere.path;
+            for (const auto& word : event.command)
+                options.argv.push_back(ForBoard(word, board.dir.path));
+            options.working_directory =
+                event.folder.empty() ? elsewhere.path : ForBoard(event.folder, board.dir.path);
             const auto start = std::chrono::steady_clock::now();
             const auto run = support::RunInTerminal(options);
             const auto elapsed = std::chrono::steady_clock::now() - start;
