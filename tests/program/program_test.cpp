@@ -232,6 +232,18 @@ TEST_F(ProgramTest, LoneLineFeedInTheConfigurationIsNamedOnStandardError) {
     }
 }
 
+// The README, the manual page and the archives' READMEs show the line as the program writes it.
+TEST_F(ProgramTest, TheDocsShowTheLineEndHintAsItIs) {
+    WriteFile(Path("CORVATH1.CFG"), "display\nTODAY\nfooter\n");
+    const std::string hint = Run().standard_error;
+    ASSERT_FALSE(hint.empty());
+    for (const char* doc : {"README.md", "doc/corvath1.1", "packaging/dos/README.TXT",
+                            "packaging/windows/README.TXT"}) {
+        EXPECT_NE(ReadFile(std::string(CORVATH_SOURCE_DIR "/") + doc).find(hint), std::string::npos)
+            << doc;
+    }
+}
+
 // The mend the hint names, run as it stands, makes the file one the program reads.
 TEST_F(ProgramTest, TheMendTheLineEndHintNamesWorks) {
     mkdir(Path("display").c_str(), 0755);
