@@ -4,6 +4,9 @@
 set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
+# The mend that the line about LF line ends names (unix2dos), run as it stands; the macOS and
+# BSD page's check (its launchd job parsed by plistlib).
+packages="$packages dos2unix python3"
 # The zone files the time-zone test and the benchmark name.
 packages="$packages tzdata"
 # DOS tests: a real FAT floppy image, made and read back.

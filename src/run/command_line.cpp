@@ -15,14 +15,30 @@ bool Equals(const char* argument, std::uint16_t length, const char* literal) {
     return true;
 }
 
-// At most 79 columns a line, so that no line wraps on an 80-column DOS screen. One string:
-// a table of line pointers would cost a relocation each at every start.
-constexpr char kUsage[] =
-    "Usage: corvath1 [--help | --version]\n"
+// At most 79 columns a line, so that no line wraps on an 80-column DOS screen. The lines that
+// differ between the systems are arrays in place, not pointers: a pointer would cost a
+// relocation at every start.
+struct UsageWords {
+    char usage_line[44];
+    char credits_line[76];
+};
+
+// In the order of CommandStyle.
+constexpr UsageWords kUsageWords[] = {
+    {"Usage: corvath1 [--help | --version]",
+     "the credits on the terminal, if there is one. Other arguments are ignored."},
+    {"Usage: corvath1 [/? | --help | --version]",
+     "the credits in the console, if there is one. Other arguments are ignored."},
+    {"Usage: CORVATH1 [/? | --help | --version]",
+     "the credits on the screen. Other arguments are ignored."},
+};
+
+constexpr char kUsageBeforeCredits[] =
     "\n"
     "Writes today's bulletin into the directory that CORVATH1.CFG in the current\n"
-    "directory names: NAME.ANS in ANSI colour and NAME.ASC in plain text. Then plays\n"
-    "the credits on the terminal, if there is one. Other arguments are ignored.\n"
+    "directory names: NAME.ANS in ANSI colour and NAME.ASC in plain text. Then plays\n";
+
+constexpr char kUsageAfterCredits[] =
     "\n"
     "CORVATH1.CFG holds three lines, each ending in CR LF:\n"
     "  1  the directory that receives the bulletin files\n"
@@ -48,17 +64,29 @@ void WriteOrEnd(const char* bytes, std::uint16_t length) {
     if (result != kIoSuccess) EndWithWriteError(result);
 }
 
+// Each of the text's lines, ended the host's way.
+void WriteLines(const char* text) {
+    const auto line_end_length = static_cast<std::uint16_t>(LiteralLength(kHostLineEnd));
+    for (const char* line = text; *line != '\0';) {
+        std::uint16_t length = 0;
+        while (line[length] != '\n' && line[length] != '\0') ++length;
+        WriteOrEnd(line, length);
+        WriteOrEnd(kHostLineEnd, line_end_length);
+        line += length;
+        if (*line == '\n') ++line;
+    }
+}
+
 }  // namespace
 
-Request RequestOf(const char* argument, std::uint16_t length, bool slash_question) {
+Request RequestOf(const char* argument, std::uint16_t length, CommandStyle style) {
     if (Equals(argument, length, "--help")) return Request::kHelp;
-    if (slash_question && Equals(argument, length, "/?")) return Request::kHelp;
+    if (style != CommandStyle::kPosix && Equals(argument, length, "/?")) return Request::kHelp;
     if (Equals(argument, length, "--version")) return Request::kVersion;
     return Request::kRun;
 }
 
-void AnswerRequest(Request request) {
-    const auto line_end_length = static_cast<std::uint16_t>(LiteralLength(kHostLineEnd));
+void AnswerRequest(Request request, CommandStyle style) {
     if (request == Request::kVersion) {
         BoundedText<32> line{};
         Append(line, kProgramName);
@@ -67,13 +95,11 @@ void AnswerRequest(Request request) {
         Append(line, kHostLineEnd);
         WriteOrEnd(line.bytes, line.length);
     } else {
-        for (const char* line = kUsage; *line != '\0';) {
-            std::uint16_t length = 0;
-            while (line[length] != '\n') ++length;
-            WriteOrEnd(line, length);
-            WriteOrEnd(kHostLineEnd, line_end_length);
-            line += length + 1;
-        }
+        const UsageWords& words = kUsageWords[static_cast<std::uint8_t>(style)];
+        WriteLines(words.usage_line);
+        WriteLines(kUsageBeforeCredits);
+        WriteLines(words.credits_line);
+        WriteLines(kUsageAfterCredits);
     }
     HostExit(kSuccessStatus);
 }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr char kFirstLine[] = "CONFIGURATION FILE";
 constexpr char kSecondLine[] = "MISSING OR BAD";
+// Written on every system: a file made on Linux or macOS, or saved by a newer Notepad, may
+// hold LF line ends, and unix2dos is at hand wherever such files are.
+constexpr char kLoneLineFeedHint[] = "lines must end in CR LF, not LF: unix2dos CORVATH1.CFG";
 
 // "corvath1: CORVATH1.CFG: " and the notice's two lines (57 characters), then a cause of up
 // to 128 in parentheses and the line end, which so always fits.
@@ -40,6 +43,18 @@ void ReportOnStandardError() {
 }
 
 }  // namespace
+
+void ReportLoneLineFeed() {
+    NoticeLine line{};
+    Append(line, kProgramName);
+    Append(line, ": ");
+    Append(line, kConfigFileName);
+    Append(line, ": ");
+    Append(line, kLoneLineFeedHint);
+    Append(line, kHostLineEnd);
+    // A hint only: a standard error that fails changes nothing of the run.
+    HostWriteStandardError(line.bytes, line.length);
+}
 
 void ShowConfigNotice() {
     if (!ConsolePresent()) {

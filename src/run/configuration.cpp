@@ -30,6 +30,11 @@ bool EndsValue(std::uint8_t byte) {
     return byte == kCarriageReturn || byte == kEndOfFile;
 }
 
+// Every LF the reader meets ends no line: the one of a CR LF is taken with its CR.
+void NoteLineFeed(ConfigFile& config, std::uint8_t byte) {
+    if (byte == kLineFeed) config.lone_line_feed = true;
+}
+
 }  // namespace
 
 bool ConfigExists(ConfigFile& config, const char* name) {
@@ -37,6 +42,7 @@ bool ConfigExists(ConfigFile& config, const char* name) {
     config.filled = 0;
     config.position = 0;
     config.at_end = false;
+    config.lone_line_feed = false;
     std::int32_t handle = kNoHandle;
     if (HostOpenRead(config.file.path.bytes, config.file.path.length, &handle) != kIoSuccess) {
         return false;
@@ -53,13 +59,16 @@ IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
     // The value: up to a CR, an end-of-file byte, the bound or the end of the file.
     while (length < Bound && NextByteBuffered(config, result) &&
            !EndsValue(config.buffer[config.position])) {
+        NoteLineFeed(config, config.buffer[config.position]);
         collected[length++] = static_cast<char>(config.buffer[config.position++]);
     }
     // The rest of the line, a whole piece at a time, up to and including its line end; an
     // end-of-file byte stays.
     while (result == kIoSuccess && NextByteBuffered(config, result)) {
         std::uint16_t at = config.position;
-        while (at < config.filled && !EndsValue(config.buffer[at])) ++at;
+        while (at < config.filled && !EndsValue(config.buffer[at])) {
+            NoteLineFeed(config, config.buffer[at++]);
+        }
         config.position = at;
         if (at == config.filled) continue;  // the line goes on in the next piece
         if (config.buffer[at] == kCarriageReturn) {

@@ -20,6 +20,9 @@ struct ConfigFile {
     std::uint16_t filled;
     std::uint16_t position;
     bool at_end;
+    // Set when the lines read hold an LF that ends no line: a file written with LF line
+    // ends, which reads as one long first line.
+    bool lone_line_feed;
 };
 
 constexpr char kConfigFileName[] = "CORVATH1.CFG";

@@ -24,6 +24,9 @@ void RunSequence() {
     InitConsole();
     if (ConfigExists(config_file, kConfigFileName)) {
         ReadConfiguration(config_file, configuration);
+        // Told before the bulletin is written, so that the failure it usually leads to (the
+        // whole file taken for a folder that does not exist) follows its cause.
+        if (config_file.lone_line_feed) ReportLoneLineFeed();
         HostReadToday(&calendar_date);
         SelectDailyItem(calendar_date.month, calendar_date, daily_item);
         WriteBulletins(configuration, daily_item);

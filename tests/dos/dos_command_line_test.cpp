@@ -1,5 +1,6 @@
 // The DOS build's command tail in DOSBox: /?, --help and --version answer as the Linux build
-// does, with CR LF line ends, and touch no file; anything else runs the program as usual.
+// does, in DOS's words and with CR LF line ends, and touch no file; anything else runs the
+// program as usual.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,13 @@ TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
     const auto version = support::RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"});
     ASSERT_EQ(help.exit_status, 0);
     ASSERT_EQ(version.exit_status, 0);
+    // The same text in DOS's words: /? named, the name as DOS spells it, and the screen in
+    // place of the terminal.
+    const std::string dos_help = support::WithLineReplaced(
+        support::WithLineReplaced(help.standard_output, "Usage: corvath1 [--help | --version]",
+                                  "Usage: CORVATH1 [/? | --help | --version]"),
+        "the credits on the terminal, if there is one. Other arguments are ignored.",
+        "the credits on the screen. Other arguments are ignored.");
 
     DosSession dos;
     support::WriteFile(dos.file("CORVATH1.CFG"), "BBS\r\nTODAY\r\nfooter\r\n");
@@ -30,9 +38,9 @@ TEST(DosCommandLine, HelpAndVersionAnswerOnStandardOutputAndTouchNoFile) {
         const char* command;
         const char* output;
         const std::string& expected;
-    } cases[] = {{"CORVATH1.EXE /?", "HELP1.TXT", help.standard_output},
-                 {"CORVATH1/?", "HELP2.TXT", help.standard_output},
-                 {"CORVATH1 --help /X", "HELP3.TXT", help.standard_output},
+    } cases[] = {{"CORVATH1.EXE /?", "HELP1.TXT", dos_help},
+                 {"CORVATH1/?", "HELP2.TXT", dos_help},
+                 {"CORVATH1 --help /X", "HELP3.TXT", dos_help},
                  {"CORVATH1 --version", "VERSION.TXT", version.standard_output}};
     std::vector<std::string> commands;
     std::vector<std::string> expected_listing = before;

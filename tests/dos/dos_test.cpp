@@ -38,6 +38,32 @@ TEST(DosBuild, MissingBulletinDirectoryPrintsTheFailureMessageAndExitsWith3) {
     EXPECT_EQ(dos.Listing(), expected) << "no bulletin file may appear";
 }
 
+// A configuration with LF line ends: the failure line on standard output as on Linux, and the
+// Linux build's line about the line ends on standard error, which is the screen.
+TEST(DosBuild, LineFeedLineEndsAreNamedOnTheScreen) {
+    constexpr char kLineFeeds[] = "DISPLAY\nTODAY\nfooter\n";
+    support::TempDir linux_dir;
+    std::filesystem::create_directory(linux_dir.file("DISPLAY"));
+    support::WriteFile(linux_dir.file("CORVATH1.CFG"), kLineFeeds);
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, linux_dir.path);
+    ASSERT_EQ(linux_run.exit_status, 3);
+    ASSERT_FALSE(linux_run.standard_error.empty());
+
+    DosSession dos;
+    std::filesystem::create_directory(dos.file("DISPLAY"));
+    support::WriteFile(dos.file("CORVATH1.CFG"), kLineFeeds);
+    dos.Run(Then(Then({"SCREEN PAINT 07h", "CORVATH1 > FAILURE.TXT"},
+                      DosSession::RecordExitStatus("ST")),
+                 {"SCREEN DUMP"}));
+    EXPECT_EQ(dos.ExitStatus("ST"), 3);
+    EXPECT_EQ(support::ReadFile(dos.file("FAILURE.TXT")), linux_run.standard_output);
+    const std::string hint = linux_run.standard_error.substr(0, linux_run.standard_error.size() - 1);
+    ASSERT_LE(hint.size(), 79u) << "the line wraps on an 80-column screen";
+    const auto screen = dos.ReadScreen();
+    EXPECT_EQ(screen.row_text(1), hint + std::string(80 - hint.size(), ' '));
+    EXPECT_EQ(screen.row_text(2), std::string(80, ' '));
+}
+
 // A directory of the configuration file's name is no configuration file either.
 class DosNoConfiguration : public testing::TestWithParam<bool> {};
 

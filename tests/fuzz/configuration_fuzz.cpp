@@ -126,6 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Value(configuration, line) == expected.values[line],
                 "a value other than the documented one");
     }
-    if (!record.failed) CheckPaths(configuration, expected);
+    if (!record.failed) {
+        CheckPaths(configuration, expected);
+        Require(config.lone_line_feed == expected.lone_line_feed,
+                "an LF that ends no line missed, or one that does counted");
+    }
     return 0;
 }

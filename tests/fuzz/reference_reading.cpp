@@ -19,7 +19,9 @@ void SplitValues(const std::string& content, ReferenceReading& reading) {
         if (start >= readable.size()) break;  // behind the end every value is empty
         const std::size_t cr = readable.find(kCr, start);
         const std::size_t stop = cr == std::string::npos ? readable.size() : cr;
-        reading.values[line] = readable.substr(start, stop - start).substr(0, kBounds[line]);
+        const std::string whole_line = readable.substr(start, stop - start);
+        reading.values[line] = whole_line.substr(0, kBounds[line]);
+        if (whole_line.find(kLf) != std::string::npos) reading.lone_line_feed = true;
         start = stop + 1;
         if (start < readable.size() && readable[start] == kLf) ++start;
     }

@@ -1,7 +1,8 @@
-// The nightly command lines for Linux that the README and the boards' pages give, taken from
-// them as they stand and run as their schedulers run them, from a folder other than the
-// board's: a board's event on a pseudo-terminal (as a board's own scheduler starts it), the
-// cron lines without one and with cron's PATH, and the conversion of a footer typed in UTF-8.
+// The nightly command lines that the README, the boards' pages and the macOS and BSD page
+// give, taken from them as they stand and run as their schedulers run them, from a folder
+// other than the board's: a board's event on a pseudo-terminal (as a board's own scheduler
+// starts it), the cron lines without one and with cron's PATH, the conversion of a footer
+// typed in UTF-8, and the macOS and BSD page's lines that write and mend the configuration.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +28,7 @@ constexpr char kEnigmaPage[] = CORVATH_SOURCE_DIR "/doc/boards/enigma.md";
 constexpr char kAnyBoardPage[] = CORVATH_SOURCE_DIR "/doc/boards/other.md";
 constexpr char kSynchronetPage[] = CORVATH_SOURCE_DIR "/doc/boards/synchronet.md";
 constexpr char kWwivPage[] = CORVATH_SOURCE_DIR "/doc/boards/wwiv.md";
+constexpr char kMacosAndBsd[] = CORVATH_SOURCE_DIR "/doc/macos-and-bsd.md";
 constexpr char kFailureLine[] = "Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n";
 constexpr char kNoticeLine[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD\n";
 const std::string kFooter = "Node 1: open all night";
@@ -43,9 +45,15 @@ std::string Trimmed(const std::string& line) {
     return first == std::string::npos ? "" : line.substr(first);
 }
 
-// The docs' paths for this board folder and the program under test.
+// The docs' paths (Linux's, and those of the macOS and BSD page) for this board folder and
+// the program under test.
 std::string ForBoard(const std::string& text, const std::string& board) {
-    return ReplaceAll(ReplaceAll(text, "/srv/bbs", board), "/usr/bin/corvath1", ProgramBinary());
+    std::string for_board = text;
+    for (const char* folder : {"/srv/bbs", "/usr/local/bbs", "/var/bbs"})
+        for_board = ReplaceAll(for_board, folder, board);
+    for (const char* program : {"/usr/bin/corvath1", "/usr/local/bin/corvath1"})
+        for_board = ReplaceAll(for_board, program, ProgramBinary());
+    return for_board;
 }
 
 // A board folder with the configuration (or without it) and the bulletin folder (or without).
@@ -132,6 +140,13 @@ TEST(NightlyRecipes, BoardEventLinesKeepWithinWhatTheirBoardsRead) {
     EXPECT_EQ(WwivCommand().find_first_of(";%"), std::string::npos) << WwivCommand();
 }
 
+// The one line of a board's event on the macOS and BSD page, for the system of `heading`.
+std::vector<std::string> PageEventCommand(const char* heading) {
+    const auto block = support::ReadmeBlock(kMacosAndBsd, heading, "### A board's event");
+    if (block.size() != 1) throw std::runtime_error(std::string("no one event line for ") + heading);
+    return {"/bin/sh", "-c", block[0]};
+}
+
 // A board's scheduler starts the event on a pseudo-terminal of its own (a board started from
 // a shell gives it that terminal), in a folder of the board's choosing. The run must draw
 // nothing there, end at once (the credits take eleven seconds, the notice three), work in the
@@ -149,6 +164,10 @@ TEST(NightlyRecipes, BoardEventRunsWithoutTheTerminalInTheBoardsFolderAndLogsWha
          IniValue(kSynchronetPage, "# Synchronet", "startup_dir")},
         // WWIV's `bbs -e` runs it with bash, in the board's own folder.
         {"the WWIV BeginDay command", {"/bin/bash", "-c", WwivCommand()}, ""},
+        // The macOS and BSD page's lines (those systems have no setsid command),
+        // with this machine's sh.
+        {"the macOS event", PageEventCommand("## macOS"), ""},
+        {"the FreeBSD event", PageEventCommand("## FreeBSD"), ""},
     };
     for (const auto& event : events) {
         for (const Night& night : kNights) {
@@ -186,8 +205,9 @@ std::pair<int, int> PictureSize(const std::string& png) {
 }
 
 // A crontab line's command, without its five time fields.
-std::string CronCommand(const std::string& heading) {
-    const auto block = support::ReadmeBlock(kReadme, "## Every night", heading);
+std::string CronCommand(const std::string& heading, const std::string& page = kReadme,
+                        const std::string& section = "## Every night") {
+    const auto block = support::ReadmeBlock(page, section, heading);
     std::smatch match;
     const std::regex line("(\\S+\\s+){5}(.*)");
     if (block.size() != 1 || !std::regex_match(block[0], match, line)) {
@@ -203,7 +223,12 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
     const struct {
         const char* heading;
         bool picture;
-    } lines[] = {{"### Linux: cron", false}, {"### A picture for the board's web page", true}};
+        std::string command;
+    } lines[] = {{"### Linux: cron", false, CronCommand("### Linux: cron")},
+                 {"### A picture for the board's web page", true,
+                  CronCommand("### A picture for the board's web page")},
+                 {"FreeBSD's cron", false,
+                  CronCommand("### Every night: cron", kMacosAndBsd, "## FreeBSD")}};
     for (const auto& line : lines) {
         for (const Night& night : kNights) {
             // Without a configuration the run ends with 0 and ansilove goes on to draw
@@ -214,7 +239,7 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
             std::filesystem::create_directory(board.dir.file("www"));
             TempDir home;
             support::ProgramRunOptions options;
-            options.argv = {"/bin/sh", "-c", ForBoard(CronCommand(line.heading), board.dir.path)};
+            options.argv = {"/bin/sh", "-c", ForBoard(line.command, board.dir.path)};
             options.working_directory = home.path;
             options.extra_environment = {"PATH=/usr/bin:/bin"};
             const auto run = support::RunProgram(options);
@@ -270,6 +295,55 @@ TEST(NightlyRecipes, IconvTurnsAFooterTypedInUtf8IntoCodePage437) {
         const std::string last_row = std::string(31, ' ') + footer.cp437 + "\r\n";
         ASSERT_GE(plain.size(), last_row.size());
         EXPECT_EQ(plain.substr(plain.size() - last_row.size()), last_row);
+    }
+}
+
+// The macOS and BSD page's lines that write the configuration and put its CR LF line ends
+// back, run by sh in the board's folder (the words that make them the board account's left
+// out): the file they leave is one the program reads, and the mend
+// turns LF line ends into CR LF and leaves CR LF ones as they were.
+TEST(NightlyRecipes, PageLinesWriteAndMendTheConfiguration) {
+    const struct {
+        const char* heading;
+        const char* as_account;  // the words in front of "sh -c"
+    } systems[] = {{"## macOS", "sudo -u _bbs "}, {"## FreeBSD", "su -m bbs -c "}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.heading);
+        const auto line_with = [&](const char* subheading, const char* word) {
+            for (const auto& line : support::ReadmeBlock(kMacosAndBsd, system.heading, subheading))
+                if (line.find(word) != std::string::npos) return line;
+            return std::string();
+        };
+        const std::string write = line_with("### The configuration", "printf");
+        const std::string mend = line_with("### Line ends", "awk");
+        ASSERT_FALSE(write.empty());
+        ASSERT_FALSE(mend.empty());
+        const auto as_sh = [&](std::string line) {
+            line = ReplaceAll(line, system.as_account, "");
+            if (line.starts_with("\"")) line = "sh -c " + line;  // su's -c hands it to sh
+            return line;
+        };
+        TempDir board;
+        std::filesystem::create_directory(board.file("display"));
+        support::ProgramRunOptions shell;
+        shell.working_directory = board.path;
+        shell.argv = {"/bin/sh", "-c", as_sh(write)};
+        ASSERT_EQ(support::RunProgram(shell).exit_status, 0);
+        EXPECT_EQ(ReadFile(board.file("CORVATH1.CFG")),
+                  "display\r\nTODAY\r\nCall us at 555-0100, night and day\r\n");
+        for (const std::string& before : {std::string("display\nTODAY\nfooter\n"),
+                                          std::string("display\r\nTODAY\r\nfooter\r\n")}) {
+            support::WriteFile(board.file("CORVATH1.CFG"), before);
+            shell.argv = {"/bin/sh", "-c", as_sh(mend)};
+            const auto mended = support::RunProgram(shell);
+            ASSERT_EQ(mended.exit_status, 0) << mended.standard_error;
+            EXPECT_EQ(ReadFile(board.file("CORVATH1.CFG")), "display\r\nTODAY\r\nfooter\r\n");
+            EXPECT_FALSE(FileExists(board.file("CORVATH1.NEW")));
+        }
+        shell.argv = {ProgramBinary()};
+        const auto run = support::RunProgram(shell);
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.standard_error, "");
     }
 }
 

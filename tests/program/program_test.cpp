@@ -200,6 +200,64 @@ TEST_F(ProgramTest, MissingDirectoryFailsAtTheAnsiCreate) {
     EXPECT_FALSE(FileExists(Path("nowhere")));
 }
 
+constexpr char kLineEndHint[] =
+    "corvath1: CORVATH1.CFG: lines must end in CR LF, not LF: unix2dos CORVATH1.CFG\n";
+
+// An LF that ends no line gets one line on standard error; the failure line, where the run
+// fails, stays as it was. Every LF the reading meets counts, and only those.
+TEST_F(ProgramTest, LoneLineFeedInTheConfigurationIsNamedOnStandardError) {
+    mkdir(Path("display").c_str(), 0755);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int status;
+        bool hint;
+    } cases[] = {
+        {"LF line ends", "display\nTODAY\nfooter\n", 3, true},
+        {"CR LF line ends", "b\r\nTODAY\r\nfooter\r\n", 0, false},
+        {"CR line ends", "b\rTODAY\rfooter\r", 0, false},
+        {"LF inside the footer", "b\r\nTODAY\r\nfoo\nter\r\n", 0, true},
+        {"LF in the cut rest of the name", "b\r\nTODAYTODAY\nX\r\nfooter", 0, true},
+        {"LF behind the third line", "b\r\nTODAY\r\nfooter\r\n\n", 0, false},
+        {"LF behind an end-of-file byte", "b\r\nTODAY\r\nfooter\x1A\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path("CORVATH1.CFG"), c.bytes);
+        const auto run = Run();
+        EXPECT_EQ(run.exit_status, c.status) << c.name;
+        EXPECT_EQ(run.standard_output,
+                  c.status == 0 ? "" : support::FailureMessage(c.status, kSiteAnsiCreate))
+            << c.name;
+        EXPECT_EQ(run.standard_error, c.hint ? kLineEndHint : "") << c.name;
+    }
+}
+
+// The README, the manual page and the archives' READMEs show the line as the program writes it.
+TEST_F(ProgramTest, TheDocsShowTheLineEndHintAsItIs) {
+    WriteFile(Path("CORVATH1.CFG"), "display\nTODAY\nfooter\n");
+    const std::string hint = Run().standard_error;
+    ASSERT_FALSE(hint.empty());
+    for (const char* doc : {"README.md", "doc/corvath1.1", "packaging/dos/README.TXT",
+                            "packaging/windows/README.TXT"}) {
+        EXPECT_NE(ReadFile(std::string(CORVATH_SOURCE_DIR "/") + doc).find(hint), std::string::npos)
+            << doc;
+    }
+}
+
+// The mend the hint names, run as it stands, makes the file one the program reads.
+TEST_F(ProgramTest, TheMendTheLineEndHintNamesWorks) {
+    mkdir(Path("display").c_str(), 0755);
+    WriteFile(Path("CORVATH1.CFG"), "display\nTODAY\nfooter\n");
+    support::ProgramRunOptions mend;
+    mend.argv = {"unix2dos", "-q", "CORVATH1.CFG"};
+    mend.working_directory = dir_.path;
+    ASSERT_EQ(support::RunProgram(mend).exit_status, 0);
+    const auto run = Run();
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_TRUE(FileExists(Path("display/TODAY.ANS")));
+}
+
 TEST_F(ProgramTest, DirectoryNamedLikeTheAnsiFileIsAccessDenied) {
     Configure("b");
     mkdir(Path("b/TODAY.ANS").c_str(), 0755);

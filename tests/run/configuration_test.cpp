@@ -14,6 +14,7 @@ struct ReaderCase {
     const char* name;
     std::string bytes;
     std::string dir, base, footer;
+    bool lone_line_feed = false;  // the reading met an LF that ends no line
 };
 
 // Test lists show the case by its name, not as a dump of the struct.
@@ -33,8 +34,10 @@ class ConfigFileTest : public ::testing::Test {
         EXPECT_TRUE(ConfigExists(config, path_.c_str()));
         Configuration configuration{};
         ReadConfiguration(config, configuration);
+        lone_line_feed_ = config.lone_line_feed;
         return configuration;
     }
+    bool lone_line_feed_ = false;
     support::TempDir directory_;
     const std::string path_ = directory_.file("CORVATH1.CFG");
 };
@@ -45,7 +48,7 @@ const std::string k255(255, 'd');
 const ReaderCase kCases[] = {
     {"crlf", "C:\\DISPLAY\r\nTODAY\r\nHello\r\n", "C:\\DISPLAY", "TODAY", "Hello"},
     {"cr_alone", "C:\\DISPLAY\rTODAY\rHello\r", "C:\\DISPLAY", "TODAY", "Hello"},
-    {"lf_alone_is_no_line_end", "dir\nname\nfoot\n", "dir\nname\nfoot\n", "", ""},
+    {"lf_alone_is_no_line_end", "dir\nname\nfoot\n", "dir\nname\nfoot\n", "", "", true},
     {"last_line_without_end", "a\r\nb\r\nfooter", "a", "b", "footer"},
     {"over_bound_dir", k300 + "\r\nNAME\r\nF\r\n", k255, "NAME", "F"},
     {"at_bound_dir", k255 + "\r\nNAME\r\nF\r\n", k255, "NAME", "F"},
@@ -65,8 +68,16 @@ const ReaderCase kCases[] = {
     {"lines_after_third_ignored", "a\rb\rc\rd\re\r", "a", "b", "c"},
     {"empty_file", "", "", "", ""},
     {"one_line", "only", "only", "", ""},
-    {"lf_inside_value_kept", "a\nb\r\nn\r\nf", "a\nb", "n", "f"},
-    {"crlf_lf_is_empty_line", "d\r\n\nn\r\nf", "d", "\nn", "f"},
+    {"lf_inside_value_kept", "a\nb\r\nn\r\nf", "a\nb", "n", "f", true},
+    {"crlf_lf_is_empty_line", "d\r\n\nn\r\nf", "d", "\nn", "f", true},
+    {"lf_in_skipped_rest", "d\r\nTWELVECH\nX\r\nF\r\n", "d", "TWELVECH", "F", true},
+    {"lf_after_third_line_unread", "d\r\nn\r\nf\r\n\n", "d", "n", "f"},
+    {"lf_after_eof_byte_unread", "d\r\nn\x1A\n\r\nf", "d", "n", ""},
+    // A CR ending one piece of the read-ahead and its LF starting the next are one line end.
+    {"crlf_split_between_pieces", std::string(kConfigPieceBytes - 1, 'd') + "\r\nn\r\nf", k255, "n",
+     "f"},
+    {"lf_in_rest_beyond_first_piece", std::string(kConfigPieceBytes + 10, 'd') + "\nd\r\nn\r\nf",
+     k255, "n", "f", true},
 };
 
 class ReaderTable : public ConfigFileTest, public ::testing::WithParamInterface<ReaderCase> {};
@@ -78,6 +89,7 @@ TEST_P(ReaderTable, ReadsTheThreeValues) {
     EXPECT_EQ(Text(configuration.BulletinDir), c.dir);
     EXPECT_EQ(Text(configuration.BulletinName), c.base);
     EXPECT_EQ(Text(configuration.FooterText), c.footer);
+    EXPECT_EQ(lone_line_feed_, c.lone_line_feed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ReaderTable, ::testing::ValuesIn(kCases),

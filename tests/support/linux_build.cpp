@@ -1,5 +1,7 @@
 #include "support/linux_build.h"
 
+#include <stdexcept>
+
 namespace support {
 namespace {
 
@@ -39,6 +41,17 @@ std::string WithCrLf(const std::string& text) {
         crlf += c;
     }
     return crlf;
+}
+
+std::string WithLineReplaced(const std::string& text, const std::string& line,
+                             const std::string& replacement) {
+    const std::string whole = "\n" + text;
+    const std::string wanted = "\n" + line + "\n";
+    const auto at = whole.find(wanted);
+    if (at == std::string::npos || whole.find(wanted, at + 1) != std::string::npos) {
+        throw std::runtime_error("not exactly one line \"" + line + "\"");
+    }
+    return whole.substr(1, at) + replacement + whole.substr(at + line.size() + 1);
 }
 
 TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory) {

@@ -30,6 +30,12 @@ ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory
 // The Linux build's standard output as the DOS and Windows builds write it: every LF a CR LF.
 std::string WithCrLf(const std::string& text);
 
+// `text` with its one line `line` (without its LF) replaced by `replacement`; throws when the
+// line is not there exactly once. For the answers that differ from the Linux build's in a
+// line or two.
+std::string WithLineReplaced(const std::string& text, const std::string& line,
+                             const std::string& replacement);
+
 // `binary` in `directory` on a pseudo-terminal, on the real clock, with time enough for the
 // credits and a notice after them.
 TerminalRunOptions LinuxBuildOnTerminal(const std::string& binary, const std::string& directory);

@@ -354,6 +354,20 @@ TEST(ExeUnattended, WithoutConfigurationWritesNothingAndSaysSoOnStandardError) {
     EXPECT_EQ(Contents(dir.path).size(), 2u) << "nothing was written";
 }
 
+// A configuration with LF line ends fails as on Linux, with the Linux build's line about the
+// line ends on standard error, ended the Windows way.
+TEST(ExeUnattended, LineFeedLineEndsAreNamedOnStandardError) {
+    SideBySide dirs;
+    dirs.Prepare("b\nTODAY\nfooter\n", {"b"});
+    const auto linux_run = RunLinuxBuild(CORVATH_BINARY, dirs.linux_dir.path);
+    ASSERT_EQ(linux_run.exit_status, 3);
+    ASSERT_FALSE(linux_run.standard_error.empty());
+    const auto run = RunExe(dirs.exe_dir.path);
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(run.standard_output, linux_run.standard_output);
+    EXPECT_EQ(run.standard_error, support::WithCrLf(linux_run.standard_error));
+}
+
 TEST(ExeUnattended, CompleteRunDrawsNothingAndEndsAtOnce) {
     TempDir dir;
     std::filesystem::create_directory(dir.file("b"));
@@ -374,10 +388,15 @@ TEST(ExeCommandLine, HelpAndVersionAnswerWithoutTouchingAFile) {
         RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--help"}).standard_output;
     const std::string version =
         RunLinuxBuild(CORVATH_BINARY, linux_dir.path, "", {"--version"}).standard_output;
-    ASSERT_TRUE(help.starts_with("Usage: corvath1")) << help;
     ASSERT_EQ(version, "corvath1 " CORVATH_VERSION "\n");
+    // The same text in Windows' words: /? named, and the console in place of the terminal.
+    const std::string windows_help = support::WithLineReplaced(
+        support::WithLineReplaced(help, "Usage: corvath1 [--help | --version]",
+                                  "Usage: corvath1 [/? | --help | --version]"),
+        "the credits on the terminal, if there is one. Other arguments are ignored.",
+        "the credits in the console, if there is one. Other arguments are ignored.");
     for (const auto& [argument, expected] :
-         {std::pair{"--help", help}, {"/?", help}, {"--version", version}}) {
+         {std::pair{"--help", windows_help}, {"/?", windows_help}, {"--version", version}}) {
         TempDir dir;
         std::filesystem::create_directory(dir.file("b"));
         WriteFile(dir.file("CORVATH1.CFG"), "b\r\nTODAY\r\nfooter\r\n");

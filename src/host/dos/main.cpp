@@ -38,12 +38,14 @@ std::uint16_t FirstWord(char (&word)[kLongestTail]) {
 
 }  // namespace
 
+constexpr CommandStyle kCommandStyle = CommandStyle::kDos;
+
 // Only /?, --help and --version are looked at; the environment is not read.
 int main() {
     // From here on a failing drive fails the call instead of asking Abort, Retry, Fail.
     DosInstallCriticalErrorHandler();
     char word[kLongestTail];
-    const Request request = RequestOf(word, FirstWord(word), true);
-    if (request != Request::kRun) AnswerRequest(request);
+    const Request request = RequestOf(word, FirstWord(word), kCommandStyle);
+    if (request != Request::kRun) AnswerRequest(request, kCommandStyle);
     RunSequence();
 }

@@ -23,6 +23,8 @@ void OpenMissingStandardDescriptors() {
 
 }  // namespace
 
+constexpr CommandStyle kCommandStyle = CommandStyle::kPosix;
+
 // Only --help and --version are looked at; of the environment only the time zone is read
 // (by the C library, for the local date).
 int main(int argc, char** argv) {
@@ -30,8 +32,8 @@ int main(int argc, char** argv) {
     SetSignalsAtStart();
     if (argc > 1) {
         const Request request =
-            RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);
-        if (request != Request::kRun) AnswerRequest(request);
+            RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), kCommandStyle);
+        if (request != Request::kRun) AnswerRequest(request, kCommandStyle);
     }
     RunSequence();
 }
