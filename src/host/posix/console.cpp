@@ -11,7 +11,7 @@
 #include "core/status_codes.h"
 #include "host/posix/cp437.h"
 #include "host/posix/signal_policy.h"
-#include "host/posix/terminal_state.h"
+#include "host/posix/console_internal.h"
 #include "host/posix/write_all.h"
 #include "host/process.h"
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "host/posix/terminal_state.h"
+#include "host/posix/console_internal.h"
 
 namespace {
 
