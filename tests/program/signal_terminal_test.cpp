@@ -233,8 +233,8 @@ class StalledFifo {
 
 struct StalledWriteCase {
     const char* name;
-    int signal;               // sent one second in
-    int reading_resumes_ms;   // -1: never
+    int signal;              // sent one second in
+    int reading_resumes_ms;  // -1: never
 };
 
 void PrintTo(const StalledWriteCase& c, std::ostream* out) {

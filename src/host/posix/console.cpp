@@ -11,9 +11,9 @@
 #include <cstddef>
 
 #include "core/status_codes.h"
+#include "host/posix/console_internal.h"
 #include "host/posix/cp437.h"
 #include "host/posix/signal_policy.h"
-#include "host/posix/console_internal.h"
 #include "host/process.h"
 
 namespace {

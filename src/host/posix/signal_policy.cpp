@@ -20,7 +20,7 @@ enum Action { kDefault, kIgnore, kRecordBreak, kSuspend, kResume, kRestoreAndDie
 enum IgnoredAtStart { kStaysIgnored, kOverridden };
 // While the bulletin files are written, a signal from outside that would end the run waits,
 // so that a run leaves both files complete or both as they were; then it acts as it would
-// have. The run's own faults cannot wait.
+// have. It waits a second at most: a write may never return. The run's own faults cannot wait.
 enum DuringTheWrites { kWaits, kActs };
 
 // Stands for SIGRTMIN to SIGRTMAX, where the system has them (not macOS, not OpenBSD).
@@ -341,9 +341,8 @@ void HoldSignalsThatWait() {
     wait_for(SIGINT);
     for (const SignalRule& rule : kRules) {
         if (rule.writes != kWaits) continue;
-        ForEachSignal(rule, [&wait_for](const SignalRule&, int signal_number) {
-            wait_for(signal_number);
-        });
+        ForEachSignal(
+            rule, [&wait_for](const SignalRule&, int signal_number) { wait_for(signal_number); });
     }
     // The wake-up, sent from outside, is only ever taken by the watchdog.
     sigaddset(&waiting, kWakeWatchdog);
