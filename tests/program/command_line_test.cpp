@@ -119,7 +119,8 @@ TEST_F(CommandLineTest, VersionPrintsTheProjectVersionAndTouchesNoFile) {
 }
 
 // An answer that cannot be written ends with the error code that a bulletin write failing the
-// same way would have, and a line on standard error that says so; no file is touched. Under
+// same way would have, and a line on standard error that says so; no file is touched. A closed
+// standard output is such a write, as one opened for reading only is (a bad handle). Under
 // a file-size limit the version still fits, and only the usage text fails.
 TEST_F(CommandLineTest, AnswerThatCannotBeWrittenEndsWithTheWriteErrorsCode) {
     const auto before = Snapshot();
@@ -131,6 +132,7 @@ TEST_F(CommandLineTest, AnswerThatCannotBeWrittenEndsWithTheWriteErrorsCode) {
         int status;
     } cases[] = {{"--help", ">/dev/full", -1, 101},    {"--version", ">/dev/full", -1, 101},
                  {"--help", "</dev/null", -1, 6},      {"--version", "</dev/null", -1, 6},
+                 {"--help", ">&-", -1, 6},             {"--version", ">&-", -1, 6},
                  {"--version", ">" + limited, 100, 0}, {"--help", ">" + limited, 100, 101}};
     for (const auto& c : cases) {
         auto options = support::LinuxBuild(CORVATH_BINARY, dir_.path);

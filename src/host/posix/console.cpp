@@ -1,18 +1,19 @@
 #include "host/console.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 
 #include "core/status_codes.h"
+#include "host/posix/console_internal.h"
 #include "host/posix/cp437.h"
 #include "host/posix/signal_policy.h"
-#include "host/posix/terminal_state.h"
-#include "host/posix/write_all.h"
 #include "host/process.h"
 
 namespace {
@@ -36,11 +37,34 @@ bool InForeground() {
     return tcgetpgrp(terminal_fd) == getpgrp();
 }
 
+// How long a write waits for a terminal that takes no output before it looks again whether a
+// Ctrl-C came: the most a Ctrl-C that arrives just before the wait can be kept waiting.
+constexpr int kLookForBreakEveryMs = 100;
+
+// All of the bytes, waiting while the terminal cannot take them (its descriptor does not
+// block), unless a Ctrl-C came: then what is left is dropped, so that a terminal nobody reads
+// any more cannot keep the run from ending. A terminal that went away takes nothing more.
+void SendAll(const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t sent = write(terminal_fd, bytes, length);
+        if (sent > 0) {
+            bytes += sent;
+            length -= static_cast<std::size_t>(sent);
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (BreakRequested()) return;
+            pollfd writable = {terminal_fd, POLLOUT, 0};
+            poll(&writable, 1, kLookForBreakEveryMs);
+        } else if (sent == 0 || errno != EINTR) {
+            return;
+        }
+    }
+}
+
 void Send(const char* bytes, std::size_t length) {
     if (!ConsolePresent() || !InForeground()) return;
     drew = 1;
     // A terminal that went away leaves the run to go on as if headless.
-    WriteAll(terminal_fd, bytes, length);
+    SendAll(bytes, length);
 }
 
 template <std::size_t N>
@@ -63,34 +87,18 @@ void AppendNumber(Sequence& sequence, int number) {
     AppendByte(sequence, static_cast<char>('0' + number % 10));
 }
 
-// The line break after "^C" is the one that ends every drawn run (RestoreTerminal).
-void ActOnBreak() {
-    if (!BreakRequested()) return;
-    if (ConsolePresent() && InForeground()) {
-        // Back to the settings found, and the keys typed ahead dropped: they were meant for
-        // this program, not for the shell.
-        if (settings_saved) tcsetattr(terminal_fd, TCSAFLUSH, &saved_settings);
-        SendLiteral("^C");
-    }
-    HostExit(kBreakStatus);
-}
-
-// One try, without waiting: what a terminal cannot take at once is dropped. The descriptor is
-// the program's own open of the terminal, so its flags are nobody else's.
+// One try, without waiting: what a terminal cannot take at once is dropped.
 void SendAtOnce(const char* bytes, std::size_t length) {
-    const int flags = fcntl(terminal_fd, F_GETFL);
-    if (flags < 0 || fcntl(terminal_fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
     if (write(terminal_fd, bytes, length) < 0) {
         // Dropped: nothing waits for a terminal that stopped taking output.
     }
-    fcntl(terminal_fd, F_SETFL, flags);
 }
 
 template <std::size_t N>
 void SendOnRelease(TerminalRelease release, const char (&text)[N]) {
     // Nothing more can be done for a terminal that is gone.
     if (release == TerminalRelease::kRunEnds) {
-        WriteAll(terminal_fd, text, N - 1);
+        SendAll(text, N - 1);
     } else {
         SendAtOnce(text, N - 1);
     }
@@ -104,6 +112,22 @@ int ForegroundCode(std::uint8_t colour) {
 }
 
 }  // namespace
+
+// The line break after "^C" is the one that ends every drawn run (RestoreTerminal). With the
+// Ctrl-C recorded, neither waits for a terminal that takes no output (kill -INT while nobody
+// reads): as for the other signals that end a run, what it cannot take at once is dropped.
+void ActOnBreak() {
+    if (!BreakRequested()) return;
+    if (ConsolePresent() && InForeground()) {
+        // Back to the settings found, and the keys typed ahead dropped: they were meant for
+        // this program, not for the shell. (TCSAFLUSH would first wait for the output to
+        // drain.)
+        if (settings_saved) tcsetattr(terminal_fd, TCSANOW, &saved_settings);
+        tcflush(terminal_fd, TCIFLUSH);
+        SendLiteral("^C");
+    }
+    HostExit(kBreakStatus);
+}
 
 void RestoreTerminal(TerminalRelease release) {
     // In the background the shell has already put its own modes on the terminal.
@@ -131,6 +155,10 @@ void InitConsole() {
         close(fd);
         return;
     }
+    // Writes never block: a terminal that stopped taking output is waited for only where the
+    // run can still end meanwhile (SendAll). The descriptor is the program's own open of the
+    // terminal, so its flags are nobody else's.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     terminal_fd = fd;
     SetSignalsForTerminal();
     if (tcgetattr(fd, &saved_settings) == 0) {

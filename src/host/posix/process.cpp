@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "host/posix/terminal_state.h"
+#include "host/posix/console_internal.h"
 #include "host/posix/write_all.h"
 
 const char kHostLineEnd[] = "\n";

@@ -1,10 +1,14 @@
 #include "host/posix/signal_policy.h"
 
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 
-#include "host/posix/terminal_state.h"
+#include "host/posix/console_internal.h"
 
 namespace {
 
@@ -16,7 +20,7 @@ enum Action { kDefault, kIgnore, kRecordBreak, kSuspend, kResume, kRestoreAndDie
 enum IgnoredAtStart { kStaysIgnored, kOverridden };
 // While the bulletin files are written, a signal from outside that would end the run waits,
 // so that a run leaves both files complete or both as they were; then it acts as it would
-// have. The run's own faults cannot wait.
+// have. It waits a second at most: a write may never return. The run's own faults cannot wait.
 enum DuringTheWrites { kWaits, kActs };
 
 // Stands for SIGRTMIN to SIGRTMAX, where the system has them (not macOS, not OpenBSD).
@@ -86,6 +90,27 @@ constexpr SignalRule kRules[] = {
 volatile sig_atomic_t break_requested = 0;
 // The signal mask found when the bulletin writes began, put back when they end.
 sigset_t mask_before_writes;
+
+// A thread blocked in a write that never returns (a FIFO nobody reads, a network mount that
+// stopped answering) runs no handler, so the signals that wait for the writes are taken by a
+// watchdog thread of its own instead. It gives the writes this long to finish, then ends the
+// run as the signal would have.
+constexpr long kGraceForTheWritesMs = 1000;
+constexpr long kLookEveryMs = 10;
+// Enough for a handler's calls, a fraction of the default; a tight address-space limit then
+// still lets the thread start.
+constexpr std::size_t kWatchdogStack = 64 * 1024;
+
+// What the watchdog waits for: the signals that wait during the writes and Ctrl-C, less those
+// the run ignores.
+sigset_t watched;
+// Tells the watchdog that the writes are over: a signal that ends nothing and that nothing else
+// here uses.
+constexpr int kWakeWatchdog = SIGURG;
+pthread_mutex_t writes_lock = PTHREAD_MUTEX_INITIALIZER;
+// Both under writes_lock.
+bool writes_over = false;
+int signal_taken_during_writes = 0;
 
 void Set(int signal_number, Action action);
 
@@ -200,19 +225,139 @@ bool BreakRequested() {
     return break_requested != 0;
 }
 
+namespace {
+
+bool WritesOver() {
+    pthread_mutex_lock(&writes_lock);
+    const bool over = writes_over;
+    pthread_mutex_unlock(&writes_lock);
+    return over;
+}
+
+void SleepMs(long milliseconds) {
+    timespec pause = {0, milliseconds * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+void DoNothing(int) {}
+
+// The writes did not finish in time: the signal acts now, from this thread, with the writing
+// thread wherever it is. Ctrl-C ends the run as a Ctrl-C does; any other signal gets its own
+// action (the handler that gives the terminal back, or the default), which ends the process.
+void EndTheRunBy(int signal_number) {
+    if (signal_number == SIGINT) ActOnBreak();
+    sigset_t just_that;
+    sigemptyset(&just_that);
+    sigaddset(&just_that, signal_number);
+    pthread_sigmask(SIG_UNBLOCK, &just_that, nullptr);
+    raise(signal_number);
+}
+
+void* WatchTheWrites(void*) {
+    sigset_t awaited = watched;
+    sigaddset(&awaited, kWakeWatchdog);
+    int taken = 0;
+    for (;;) {
+        if (sigwait(&awaited, &taken) != 0) continue;
+        pthread_mutex_lock(&writes_lock);
+        const bool over = writes_over;
+        if (!over && taken != kWakeWatchdog) signal_taken_during_writes = taken;
+        pthread_mutex_unlock(&writes_lock);
+        if (over) {
+            // Taken just as the writes ended: handed back, for the writing thread to act on.
+            if (taken != kWakeWatchdog) kill(getpid(), taken);
+            return nullptr;
+        }
+        if (taken != kWakeWatchdog) break;
+    }
+    if (taken == SIGINT) RecordBreak(SIGINT);
+    for (long waited = 0; waited < kGraceForTheWritesMs; waited += kLookEveryMs) {
+        SleepMs(kLookEveryMs);
+        // Finished in time: the writing thread delivers the signal (ReleaseSignalsThatWaited).
+        if (WritesOver()) return nullptr;
+    }
+    // Held from here on, so that the writing thread cannot go on past the writes meanwhile.
+    pthread_mutex_lock(&writes_lock);
+    if (!writes_over) EndTheRunBy(taken);
+    pthread_mutex_unlock(&writes_lock);
+    return nullptr;
+}
+
+bool watchdog_running = false;
+pthread_t watchdog;
+struct sigaction wake_disposition_before;
+
+// Without the watchdog (no thread could be started) the signals still wait, for as long as
+// the writes take.
+void StartTheWatchdog() {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    pthread_attr_setstacksize(&attributes, kWatchdogStack);
+    // A handler of its own, so that every system keeps the wake-up pending for sigwait (one
+    // whose action is to ignore it may be discarded at once).
+    struct sigaction wake {};
+    sigemptyset(&wake.sa_mask);
+    wake.sa_handler = DoNothing;
+    sigaction(kWakeWatchdog, &wake, &wake_disposition_before);
+    // Every signal blocked in the watchdog, so that the handlers keep running in the writing
+    // thread as they always have; it only takes the watched ones, by sigwait.
+    sigset_t everything;
+    sigfillset(&everything);
+    sigset_t writing_threads_mask;
+    pthread_sigmask(SIG_BLOCK, &everything, &writing_threads_mask);
+    watchdog_running = pthread_create(&watchdog, &attributes, WatchTheWrites, nullptr) == 0;
+    pthread_sigmask(SIG_SETMASK, &writing_threads_mask, nullptr);
+    pthread_attr_destroy(&attributes);
+    if (!watchdog_running) sigaction(kWakeWatchdog, &wake_disposition_before, nullptr);
+}
+
+// No thread is left once the writes are over (a core dump, for one, then finds the run as it
+// always was). The watchdog ends at once, or, when it is ending the run, holds the writes'
+// lock meanwhile.
+void StopTheWatchdog() {
+    if (!watchdog_running) return;
+    pthread_kill(watchdog, kWakeWatchdog);
+    pthread_join(watchdog, nullptr);
+    watchdog_running = false;
+    sigaction(kWakeWatchdog, &wake_disposition_before, nullptr);
+}
+
+}  // namespace
+
 void HoldSignalsThatWait() {
     sigset_t waiting;
     sigemptyset(&waiting);
+    sigemptyset(&watched);
+    bool any_watched = false;
+    const auto wait_for = [&waiting, &any_watched](int signal_number) {
+        sigaddset(&waiting, signal_number);
+        // One the run ignores is never taken: it must not end the run after all.
+        if (IgnoredNow(signal_number)) return;
+        sigaddset(&watched, signal_number);
+        any_watched = true;
+    };
+    // Ctrl-C waits too, recorded by the watchdog, so that it can be bounded as well.
+    wait_for(SIGINT);
     for (const SignalRule& rule : kRules) {
         if (rule.writes != kWaits) continue;
-        ForEachSignal(rule, [&waiting](const SignalRule&, int signal_number) {
-            sigaddset(&waiting, signal_number);
-        });
+        ForEachSignal(
+            rule, [&wait_for](const SignalRule&, int signal_number) { wait_for(signal_number); });
     }
-    sigprocmask(SIG_BLOCK, &waiting, &mask_before_writes);
+    // The wake-up, sent from outside, is only ever taken by the watchdog.
+    sigaddset(&waiting, kWakeWatchdog);
+    pthread_sigmask(SIG_BLOCK, &waiting, &mask_before_writes);
+    if (any_watched) StartTheWatchdog();
 }
 
-// A signal that came meanwhile is delivered here.
+// A signal that came meanwhile is delivered here; one the watchdog took, by raising it again
+// (a Ctrl-C is then recorded twice, which changes nothing).
 void ReleaseSignalsThatWaited() {
-    sigprocmask(SIG_SETMASK, &mask_before_writes, nullptr);
+    pthread_mutex_lock(&writes_lock);
+    writes_over = true;
+    pthread_mutex_unlock(&writes_lock);
+    StopTheWatchdog();
+    const int taken = signal_taken_during_writes;
+    pthread_sigmask(SIG_SETMASK, &mask_before_writes, nullptr);
+    if (taken != 0) raise(taken);
 }

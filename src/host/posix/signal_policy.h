@@ -9,6 +9,7 @@ void SetSignalsForTerminal();
 // Ctrl-C (SIGINT) was pressed; the console acts on it at its next write.
 bool BreakRequested();
 
-// Between the two (the bulletin writes), the signals from outside that would end the run wait.
+// Between the two (the bulletin writes), the signals from outside that would end the run wait,
+// and Ctrl-C with them; each for a second at most, then it ends the run all the same.
 void HoldSignalsThatWait();
 void ReleaseSignalsThatWaited();
