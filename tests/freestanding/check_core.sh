@@ -20,6 +20,7 @@ may_include() {
         bulletin) echo core host calendar ;;
         console) echo core host ;;
         run) echo core host calendar bulletin console ;;
+        main) echo core host run ;;
     esac
 }
 may_need() {
@@ -28,9 +29,10 @@ may_need() {
         calendar) echo core ;;
         bulletin | console) echo core host ;;
         run) echo core host calendar bulletin console ;;
+        main) echo core host run ;;
     esac
 }
-subsystems='core calendar bulletin console run'
+subsystems='core calendar bulletin console run main'
 
 # Includes: the C++ headers, then the folders each subsystem reaches into.
 headers=$(grep -hoE '^#include <[^>]+>' \
@@ -56,7 +58,14 @@ done
 # Symbols: every undefined symbol of a core object is defined by an object of a subsystem
 # that it may use; one that no object defines is something the DOS host layer lacks.
 subsystem_of() {
-    echo "$1" | sed -n 's|.*/src/\([a-z]*\)/.*|\1|p'
+    # CMake names an object after its source's path from the DOS build's folder, src/host/dos:
+    # the other folders of src/ lie two levels up.
+    relative=${1##*.dir/}
+    case $relative in
+        __/__/*/*) relative=${relative#__/__/}; echo "${relative%%/*}" ;;
+        */*) ;;
+        *) echo host ;;
+    esac
 }
 rules=$(mktemp)
 symbols=$(mktemp)
