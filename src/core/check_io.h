@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/check_sites.h"
-#include "core/io_result.h"
+#include "host/io_result.h"
 
 // The check after every file operation, shared by the configuration reader and the bulletin
 // writer. It ends the run through the host's process interface, so that neither of them

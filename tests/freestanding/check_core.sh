@@ -2,27 +2,32 @@
 # The core, as compiled for the 16-bit target, may need nothing but the host layer: no heap,
 # no exceptions, no runtime support, no 64-bit division, no global constructors. Its sources
 # include nothing beyond <cstddef> and <cstdint>, and its subsystems use each other one way
-# only, in what they include and in what their objects need from one another.
+# only, in what they include and in what their objects need from one another; every folder of
+# src/, the systems' host folders and the entry points too, includes the others one way.
 # Usage: check_core.sh SOURCE_DIR OBJECT...   (the core's objects and the DOS host layer's)
 set -u
 source_dir=$1
 shift
 status=0
 
-# What each subsystem may use besides itself: the run uses everything, the bulletin and the
-# calendar use the shared types in core/ and nothing of the run, the calendar needs no host,
-# and the shared core needs only the host. The bulletin includes the calendar's item type
-# but needs none of its code.
+# The order is one way: the entry points (main/) use the run, the run the parts, the parts
+# core/, and core/ the host interface (the headers of host/), which uses nothing. A system's
+# folder under host/ implements that interface with core/'s help, and only an entry point
+# reaches into it. What each may include besides itself: the bulletin includes the
+# calendar's item type, and the calendar the interface's date, but needs none of their code.
 may_include() {
     case $1 in
+        host) ;;
         core) echo host ;;
-        calendar) echo core ;;
+        calendar) echo core host ;;
         bulletin) echo core host calendar ;;
         console) echo core host ;;
         run) echo core host calendar bulletin console ;;
-        main) echo core host run ;;
+        main) echo core host run posix windows dos ;;
+        posix | windows | dos) echo core host ;;
     esac
 }
+# What each subsystem's objects may need of the others' (host: the system's implementation).
 may_need() {
     case $1 in
         core) echo host ;;
@@ -34,7 +39,16 @@ may_need() {
 }
 subsystems='core calendar bulletin console run main'
 
-# Includes: the C++ headers, then the folders each subsystem reaches into.
+# The part a source file or an included path belongs to: a system's folder, the interface, or
+# a top folder of src/.
+part_of() {
+    case $1 in
+        host/*/*) part=${1#host/}; echo "${part%%/*}" ;;
+        *) echo "${1%%/*}" ;;
+    esac
+}
+
+# Includes: the C++ headers of the core and the interface, then what every part reaches into.
 headers=$(grep -hoE '^#include <[^>]+>' \
     "$source_dir"/src/core/* "$source_dir"/src/host/*.h \
     "$source_dir"/src/run/* "$source_dir"/src/calendar/* "$source_dir"/src/bulletin/* \
@@ -43,17 +57,19 @@ if [ -n "$headers" ]; then
     echo "the core includes: $headers"
     status=1
 fi
-for subsystem in $subsystems; do
-    ok="$subsystem $(may_include "$subsystem")"
-    found=$(cd "$source_dir/src" && grep -HoE '^#include "[a-z]+/' "$subsystem"/* |
-        sed 's|#include "||; s|/$||' | while IFS=: read -r file folder; do
-            case " $ok " in *" $folder "*) ;; *) echo "$file includes $folder/" ;; esac
-        done)
-    if [ -n "$found" ]; then
-        echo "includes against the layering: $found"
-        status=1
-    fi
-done
+found=$(cd "$source_dir/src" && find host core calendar bulletin console run main -type f \
+        \( -name '*.h' -o -name '*.cpp' \) | sort | while read -r file; do
+    from=$(part_of "$file")
+    ok=" $from $(may_include "$from") "
+    sed -n 's|^#include "\([a-z_]*/[^"]*\)".*|\1|p' "$file" | while read -r included; do
+        to=$(part_of "$included")
+        case $ok in *" $to "*) ;; *) echo "$file includes $included" ;; esac
+    done
+done)
+if [ -n "$found" ]; then
+    echo "includes against the layering: $found"
+    status=1
+fi
 
 # Symbols: every undefined symbol of a core object is defined by an object of a subsystem
 # that it may use; one that no object defines is something the DOS host layer lacks.

@@ -6,7 +6,7 @@
 
 #include "core/status_codes.h"
 #include "host/process.h"
-#include "host/windows/console_state.h"
+#include "host/windows/console.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/status_codes.h"
 #include "host/files.h"
-#include "host/windows/console_state.h"
+#include "host/windows/console.h"
 
 const char kHostLineEnd[] = "\r\n";
 
