@@ -19,7 +19,7 @@ constexpr StatementLayout AnsiSlotOpening(std::uint8_t row) {
 // Rows 7 to 9 and 22 go out in two statements each, row 8 split after column 59. The first
 // glyph's frame colour is stated in full: nothing is known of what was in force before.
 // clang-format off
-constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
+constexpr StatementLayout kAnsiStatements[] = {
     {1, {Escapes(kClearOnBlack), Skip(kLeftMargin),
          Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(ColumnBefore(kTitleSpan)),
          Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(ColumnAfter(kTitleSpan))}},
@@ -55,6 +55,8 @@ constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
     {24, {Spaces(kFooterIndent), Footer(), Escapes(kFooterClosing), LineEnd()}},
 };
 // clang-format on
+static_assert(sizeof kAnsiStatements / sizeof kAnsiStatements[0] == kAnsiStatementCount,
+              "every statement has a check site of its own");
 
 // The colours of the pieces, as the stream sets them.
 constexpr Attributes AttributesOf(Colour colour) {

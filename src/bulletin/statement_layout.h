@@ -4,6 +4,7 @@
 #include "bulletin/layout.h"
 #include "bulletin/statement.h"
 #include "calendar/item_calendar.h"
+#include "core/file_line_end.h"
 
 // A rendition as a table of its write statements. Each statement writes pieces of one row,
 // left to right, each over its own columns; the builders turn the table into bytes while
@@ -113,7 +114,7 @@ constexpr bool AppendCommonPiece(const Piece& piece, Statement& statement) {
             AppendRepeated(statement, ' ', Width(piece.columns));
             return true;
         case PieceKind::kEndOfLine:
-            Append(statement, kLineEnd);
+            Append(statement, kFileLineEnd);
             return true;
         default:
             return false;

@@ -1,6 +1,6 @@
 #pragma once
 #include "calendar/item_calendar.h"
-#include "core/configuration.h"
+#include "core/configuration_values.h"
 #include "core/file_object.h"
 
 // BulletinDir, a backslash, BulletinName and the extension, joined exactly as they are.

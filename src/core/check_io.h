@@ -1,15 +1,23 @@
 #pragma once
 #include <cstdint>
 
+#include "core/bounded_text.h"
 #include "core/check_sites.h"
+#include "core/file_line_end.h"
 #include "host/io_result.h"
 
 // The check after every file operation, shared by the configuration reader and the bulletin
 // writer. It ends the run through the host's process interface, so that neither of them
 // needs anything of the run.
 
-// "Runtime error ", three digits, " at ", the location, "." and CR LF.
-constexpr std::uint8_t kFailureMessageLength = 14 + 3 + 4 + kLocationLength + 1 + 2;
+// "Runtime error ", the code in three digits, " at ", the location, "." and the line end.
+constexpr char kFailureHead[] = "Runtime error ";
+constexpr std::uint8_t kFailureCodeDigits = 3;
+constexpr char kFailureAt[] = " at ";
+constexpr char kFailureTail[] = ".";
+constexpr auto kFailureMessageLength = static_cast<std::uint8_t>(
+    LiteralLength(kFailureHead) + kFailureCodeDigits + LiteralLength(kFailureAt) +
+    kLocationLength + LiteralLength(kFailureTail) + LiteralLength(kFileLineEnd));
 void FormatFailureMessage(IoResult code, CheckSite site, char* out);
 
 // Returns on success; on failure reports it on standard output and ends the program with the

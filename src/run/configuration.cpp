@@ -74,8 +74,10 @@ IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
     return result;
 }
 
-template IoResult ReadConfigLine<255>(ConfigFile&, BoundedText<255>&);
-template IoResult ReadConfigLine<8>(ConfigFile&, BoundedText<8>&);
+template IoResult ReadConfigLine(ConfigFile&, BulletinDirValue&);
+template IoResult ReadConfigLine(ConfigFile&, BulletinNameValue&);
+// The footer is read by the directory's instance: a bound of its own needs one of its own.
+static_assert(kFooterTextBound == kBulletinDirBound);
 
 void ReadConfiguration(ConfigFile& config, Configuration& configuration) {
     CheckIo(ReadConfigLine(config, configuration.BulletinDir), kSiteReadBulletinDir);

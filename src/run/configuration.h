@@ -1,6 +1,6 @@
 #pragma once
 #include "core/bounded_text.h"
-#include "core/configuration.h"
+#include "core/configuration_values.h"
 #include "core/file_object.h"
 #include "host/io_result.h"
 
