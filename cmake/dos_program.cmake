@@ -15,11 +15,12 @@ enable_language(ASM)
 # slots; every address must still fit 16 bits.
 add_library(corvath_dos_flags INTERFACE)
 target_compile_options(corvath_dos_flags INTERFACE
-    -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 -Os -ffreestanding
-    -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-pic -fno-pie -fno-stack-protector
-    -fcf-protection=none -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
-    -nostdinc++ ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
-target_include_directories(corvath_dos_flags SYSTEM BEFORE INTERFACE ${PROJECT_SOURCE_DIR}/src/host/dos/include)
+    -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 ${CORVATH_SIZE_OPTIMISATION}
+    -ffreestanding ${CORVATH_NO_RUNTIME} ${CORVATH_NO_UNWIND_TABLES} -fno-pic -fno-pie
+    -fno-stack-protector -fcf-protection=none -ffunction-sections -fdata-sections -nostdinc++
+    ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
+target_include_directories(corvath_dos_flags SYSTEM BEFORE INTERFACE
+                           ${PROJECT_SOURCE_DIR}/src/host/dos/include)
 target_include_directories(corvath_dos_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(corvath_dos_flags INTERFACE corvath_version)
 

@@ -1,8 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
-# Given package names, installs just those (the ones a single build target needs).
+# Given build targets (dos, windows, deb), installs just the packages those need.
 set -eu
-packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+# What each of the Makefile's own targets needs, and nothing more.
+program="cmake make g++"
+dos=$program
+windows="cmake make g++-mingw-w64-x86-64"
+deb="$program dpkg-dev"
+# Everything: every target, the tests and the releases.
+packages="$program $windows $deb libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
 # The zone files the time-zone test and the benchmark name.
 packages="$packages tzdata"
@@ -11,10 +17,10 @@ packages="$packages dosfstools mtools"
 # The second compiler, with its sanitizer and fuzzer runtimes.
 packages="$packages clang libclang-rt-14-dev"
 # The Windows program, built with MinGW-w64 and run under wine.
-packages="$packages wine wine64 g++-mingw-w64-x86-64"
+packages="$packages wine wine64"
 # Releases: the packages' checks, the archives (and their unpacking in the tests) and the ARM
 # cross compilers.
-packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabi"
+packages="$packages lintian zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabi"
 # The arm64 package's Depends come from the symbols file of that architecture's own C
 # library, which its program's tests then run with. (The armhf program has its C library
 # linked in.)
@@ -23,9 +29,19 @@ packages="$packages libc6:arm64"
 packages="$packages qemu-user"
 # The macOS build test fetches its compiler from the npm registry over HTTPS.
 packages="$packages curl ca-certificates"
-[ "$#" -gt 0 ] && packages="$*"
+if [ "$#" -gt 0 ]; then
+    packages=""
+    for target in "$@"; do
+        case $target in
+        dos) packages="$packages $dos" ;;
+        windows) packages="$packages $windows" ;;
+        deb) packages="$packages $deb" ;;
+        *) echo "install-deps.sh: no build target $target (dos, windows, deb)" >&2; exit 2 ;;
+        esac
+    done
+fi
 missing=""
-for package in $packages; do
+for package in $(printf '%s\n' $packages | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi

@@ -48,7 +48,7 @@ void ShowConfigNotice() {
     }
     ClearConsole();
     MoveCursor(31, 12);
-    SetTextColor(12);
+    SetTextColor(kPcLightRed);
     WriteText(kFirstLine, LiteralLength(kFirstLine));
     MoveCursor(33, 13);
     WriteText(kSecondLine, LiteralLength(kSecondLine));
