@@ -22,7 +22,7 @@ constexpr StatementLayout AnsiSlotOpening(std::uint8_t row) {
 constexpr StatementLayout kAnsiStatements[] = {
     {1, {Escapes(kClearOnBlack), Skip(kLeftMargin),
          Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(ColumnBefore(kTitleSpan)),
-         Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(ColumnAfter(kTitleSpan))}},
+         Text(kTitleSpan, kTitle, Colour::kByline), Space(ColumnAfter(kTitleSpan))}},
     {1, {Glyphs({ColumnAfter(kTitleSpan) + 1, kInside.last}, kGlyphHorizontal, Colour::kFrame),
          Glyph(kRightBarColumn, kGlyphTopRight, Colour::kFrame), LineEnd()}},
     EmptyRow(2),
@@ -63,13 +63,13 @@ constexpr Attributes AttributesOf(Colour colour) {
     switch (colour) {
         case Colour::kFrame:
             return {kSgrBlue, kSgrBlack, false};
-        case Colour::kDarkGrey:
+        case Colour::kByline:
             return {kSgrBlack, kSgrBlack, true};
         case Colour::kCaption:
             return {kSgrBlue, kSgrBlack, true};
         case Colour::kFigure:
             return {kSgrRed, kSgrBlack, true};
-        case Colour::kInForce:
+        case Colour::kUnchanged:
             break;
     }
     return kResetAttributes;
@@ -80,7 +80,7 @@ struct AnsiEncoder {
     Attributes in_force = kAnythingInForce;
 
     constexpr void Append(const Piece& piece, std::uint8_t row, Statement& statement) {
-        if (piece.colour != Colour::kInForce)
+        if (piece.colour != Colour::kUnchanged)
             ChangeTo(statement, in_force, AttributesOf(piece.colour));
         if (AppendCommonPiece(piece, statement)) return;
         if (piece.kind == PieceKind::kSkip) {

@@ -4,9 +4,9 @@
 #include "bulletin/statement.h"
 #include "bulletin/statement_layout.h"
 #include "calendar/item_calendar.h"
-#include "core/check_sites.h"
-#include "core/configuration_values.h"
-#include "core/file_object.h"
+#include "shared/check_sites.h"
+#include "shared/configuration_values.h"
+#include "shared/file_object.h"
 
 // What a rendition reads besides the picture.
 struct BulletinContent {

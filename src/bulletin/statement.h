@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 
 // The bytes of one write statement, built in memory and handed to the file in one write. Each
 // rendition's longest, with the longest text its insertion takes, is checked to fit when the

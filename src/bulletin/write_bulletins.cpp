@@ -1,7 +1,7 @@
 #include "bulletin/write_bulletins.h"
 
 #include "bulletin/rendition.h"
-#include "core/check_io.h"
+#include "shared/check_io.h"
 #include "host/files.h"
 
 void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path) {

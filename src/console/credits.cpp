@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/console.h"
 
 namespace {

@@ -43,7 +43,7 @@ int main() {
     // From here on a failing drive fails the call instead of asking Abort, Retry, Fail.
     DosInstallCriticalErrorHandler();
     char word[kLongestTail];
-    const Request request = RequestOf(word, FirstWord(word), true);
+    const Request request = RequestOf(word, FirstWord(word), SlashQuestion::kAsksForHelp);
     if (request != Request::kRun) AnswerRequest(request);
     RunSequence();
 }

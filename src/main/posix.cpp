@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/posix/signal_policy.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     SetSignalsAtStart();
     if (argc > 1) {
         const Request request =
-            RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])), false);
+            RequestOf(argv[1], static_cast<std::uint16_t>(LiteralLength(argv[1])),
+                      SlashQuestion::kIsAnArgument);
         if (request != Request::kRun) AnswerRequest(request);
     }
     RunSequence();

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     // nobody may be there to answer.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     if (argc > 1) {
-        const Request request =
-            RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])), true);
+        const Request request = RequestOf(argv[1], static_cast<std::uint16_t>(std::strlen(argv[1])),
+                                          SlashQuestion::kAsksForHelp);
         if (request != Request::kRun) AnswerRequest(request);
     }
     RunSequence();

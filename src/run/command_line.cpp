@@ -1,8 +1,8 @@
 #include "run/command_line.h"
 
-#include "core/bounded_text.h"
-#include "core/configuration_values.h"
-#include "core/status_codes.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
+#include "shared/status_codes.h"
 #include "host/process.h"
 #include "run/program_identity.h"
 
@@ -67,9 +67,11 @@ void WriteOrEnd(const char* bytes, std::uint16_t length) {
 
 }  // namespace
 
-Request RequestOf(const char* argument, std::uint16_t length, bool slash_question) {
+Request RequestOf(const char* argument, std::uint16_t length, SlashQuestion slash_question) {
     if (Equals(argument, length, "--help")) return Request::kHelp;
-    if (slash_question && Equals(argument, length, "/?")) return Request::kHelp;
+    if (slash_question == SlashQuestion::kAsksForHelp && Equals(argument, length, "/?")) {
+        return Request::kHelp;
+    }
     if (Equals(argument, length, "--version")) return Request::kVersion;
     return Request::kRun;
 }

@@ -1,6 +1,6 @@
 #include "run/config_notice.h"
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/process.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/bounded_text.h"
-#include "core/configuration_values.h"
-#include "core/file_object.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
+#include "shared/file_object.h"
 #include "host/io_result.h"
 
 // The configuration file is read ahead in pieces of this many bytes, so that the rest of a

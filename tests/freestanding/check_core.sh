@@ -11,33 +11,33 @@ shift
 status=0
 
 # The order is one way: the entry points (main/) use the run, the run the parts, the parts
-# core/, and core/ the host interface (the headers of host/), which uses nothing. A system's
-# folder under host/ implements that interface with core/'s help, and only an entry point
-# reaches into it. What each may include besides itself: the bulletin includes the
+# shared/, and shared/ the host interface (the headers of host/), which uses nothing. A
+# system's folder under host/ implements that interface with shared/'s help, and only an entry
+# point reaches into it. What each may include besides itself: the bulletin includes the
 # calendar's item type, and the calendar the interface's date, but needs none of their code.
 may_include() {
     case $1 in
         host) ;;
-        core) echo host ;;
-        calendar) echo core host ;;
-        bulletin) echo core host calendar ;;
-        console) echo core host ;;
-        run) echo core host calendar bulletin console ;;
-        main) echo core host run posix windows dos ;;
-        posix | windows | dos) echo core host ;;
+        shared) echo host ;;
+        calendar) echo shared host ;;
+        bulletin) echo shared host calendar ;;
+        console) echo shared host ;;
+        run) echo shared host calendar bulletin console ;;
+        main) echo shared host run posix windows dos ;;
+        posix | windows | dos) echo shared host ;;
     esac
 }
 # What each subsystem's objects may need of the others' (host: the system's implementation).
 may_need() {
     case $1 in
-        core) echo host ;;
-        calendar) echo core ;;
-        bulletin | console) echo core host ;;
-        run) echo core host calendar bulletin console ;;
-        main) echo core host run ;;
+        shared) echo host ;;
+        calendar) echo shared ;;
+        bulletin | console) echo shared host ;;
+        run) echo shared host calendar bulletin console ;;
+        main) echo shared host run ;;
     esac
 }
-subsystems='core calendar bulletin console run main'
+subsystems='shared calendar bulletin console run main'
 
 # The part a source file or an included path belongs to: a system's folder, the interface, or
 # a top folder of src/.
@@ -50,14 +50,14 @@ part_of() {
 
 # Includes: the C++ headers of the core and the interface, then what every part reaches into.
 headers=$(grep -hoE '^#include <[^>]+>' \
-    "$source_dir"/src/core/* "$source_dir"/src/host/*.h \
+    "$source_dir"/src/shared/* "$source_dir"/src/host/*.h \
     "$source_dir"/src/run/* "$source_dir"/src/calendar/* "$source_dir"/src/bulletin/* \
     "$source_dir"/src/console/* | sort -u | grep -vE '<(cstddef|cstdint)>' || true)
 if [ -n "$headers" ]; then
     echo "the core includes: $headers"
     status=1
 fi
-found=$(cd "$source_dir/src" && find host core calendar bulletin console run main -type f \
+found=$(cd "$source_dir/src" && find host shared calendar bulletin console run main -type f \
         \( -name '*.h' -o -name '*.cpp' \) | sort | while read -r file; do
     from=$(part_of "$file")
     ok=" $from $(may_include "$from") "

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 
-#include "core/bounded_text.h"
-#include "core/status_codes.h"
+#include "shared/bounded_text.h"
+#include "shared/status_codes.h"
 #include "host/posix/cp437.h"
 #include "host/posix/signal_policy.h"
 #include "host/posix/terminal_state.h"

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/process.h"
 #include "host/windows/console.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "core/file_object.h"
-#include "core/status_codes.h"
+#include "shared/file_object.h"
+#include "shared/status_codes.h"
 #include "host/windows/error_numbers.h"
 
 namespace {

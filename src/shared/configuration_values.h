@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 
 // The longest value of each line of the configuration file: the rest of a longer line is
 // skipped.

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
-#include "core/configuration_values.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
 
 // A bulletin file's extension: ".ANS" or ".ASC".
 constexpr std::uint16_t kBulletinExtensionLength = 4;

@@ -1,4 +1,4 @@
-#include "core/check_io.h"
+#include "shared/check_io.h"
 
 #include "host/process.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
-#include "core/check_sites.h"
-#include "core/file_line_end.h"
+#include "shared/bounded_text.h"
+#include "shared/check_sites.h"
+#include "shared/file_line_end.h"
 #include "host/io_result.h"
 
 // The check after every file operation, shared by the configuration reader and the bulletin
