@@ -27,9 +27,11 @@ may_include() {
         posix | windows | dos) echo shared host ;;
     esac
 }
-# What each subsystem's objects may need of the others' (host: the system's implementation).
+# What each subsystem's objects may need of the others' (host: the DOS host layer's, whose
+# start-up calls main).
 may_need() {
     case $1 in
+        host) echo shared main ;;
         shared) echo host ;;
         calendar) echo shared ;;
         bulletin | console) echo shared host ;;
@@ -71,25 +73,35 @@ if [ -n "$found" ]; then
     status=1
 fi
 
-# Symbols: every undefined symbol of a core object is defined by an object of a subsystem
-# that it may use; one that no object defines is something the DOS host layer lacks.
-subsystem_of() {
-    # CMake names an object after its source's path from the DOS build's folder, src/host/dos:
-    # the other folders of src/ lie two levels up.
+# Symbols: every undefined symbol of an object is defined by an object of a subsystem that it
+# may use; one that no object defines is something the DOS host layer lacks.
+# CMake names an object after its source's path from the DOS build's folder, src/host/dos: the
+# other folders of src/ lie two levels up.
+source_of() {
     relative=${1##*.dir/}
     case $relative in
-        __/__/*/*) relative=${relative#__/__/}; echo "${relative%%/*}" ;;
+        __/__/*/*) echo "${relative#__/__/}" ;;
         */*) ;;
-        *) echo host ;;
+        *) echo "host/dos/$relative" ;;
+    esac
+}
+subsystem_of() {
+    source=$(source_of "$1")
+    case $source in
+        host/*) echo host ;;
+        */*) echo "${source%%/*}" ;;
     esac
 }
 rules=$(mktemp)
 symbols=$(mktemp)
 combined=$(mktemp)
 trap 'rm -f "$rules" "$symbols" "$combined"' EXIT
-for subsystem in $subsystems; do
+for subsystem in host $subsystems; do
     echo "$subsystem $subsystem $(may_need "$subsystem")"
 done >"$rules"
+{
+# The linker script defines the bounds of the sections for the start-up.
+sed -n 's/^ *\([A-Za-z_][A-Za-z0-9_]*\) = .*/D host \1/p' "$source_dir/src/host/dos/exe.ld"
 for object in "$@"; do
     subsystem=$(subsystem_of "$object")
     if [ -z "$subsystem" ]; then
@@ -97,9 +109,9 @@ for object in "$@"; do
         exit 1
     fi
     nm -g --defined-only "$object" | awk -v s="$subsystem" 'NF == 3 { print "D", s, $3 }'
-    [ "$subsystem" = host ] && continue
-    nm -u "$object" | awk -v s="$subsystem" -v f="${object##*/src/}" '{ print "U", s, $2, f }'
-done >"$symbols"
+    nm -u "$object" | awk -v s="$subsystem" -v f="$(source_of "$object")" '{ print "U", s, $2, f }'
+done
+} >"$symbols"
 needs=$(awk '
     NR == FNR { for (i = 2; i <= NF; ++i) may[$1 " " $i] = 1; next }
     $1 == "D" { if (!($3 in by)) by[$3] = $2; next }
