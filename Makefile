@@ -1,7 +1,15 @@
 # The two commands of the README: `make run` and `make test`.
+# Every build tree, named here alone (packaging/release.sh is handed the ones it uses).
 BUILD := build
 TEST_BUILD := build-test
 CLANG_BUILD := build-clang
+BENCH_BUILD := build-bench
+DOS_BUILD := build-dos
+WINDOWS_BUILD := build-windows
+# One per architecture of a release: build-release-amd64 and so on.
+RELEASE_BUILD := build-release
+DEB_BUILD := build-deb
+DIST := dist
 FUZZ_SECONDS := 60
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -63,23 +71,24 @@ fuzz: clang-test-build
 # CORVATH1.EXE for MS-DOS, built with the system's own g++ and binutils.
 .PHONY: dos
 dos:
-	./scripts/install-deps.sh cmake make g++
-	cmake -S . -B build-dos -DCORVATH_DOS=ON >/dev/null
-	cmake --build build-dos -j $(JOBS) --target corvath1_dos
+	./scripts/install-deps.sh dos
+	cmake -S . -B $(DOS_BUILD) -DCORVATH_DOS=ON >/dev/null
+	cmake --build $(DOS_BUILD) -j $(JOBS) --target corvath1_dos
 
 # corvath1.exe for 64-bit Windows, cross-built with MinGW-w64 as the preset in
 # CMakePresets.json says (the tests build it by the same preset).
 .PHONY: windows
 windows:
-	./scripts/install-deps.sh cmake make g++-mingw-w64-x86-64
-	cmake --preset windows >/dev/null
-	cmake --build build-windows -j $(JOBS)
+	./scripts/install-deps.sh windows
+	cmake --preset windows -B $(WINDOWS_BUILD) >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 # The packages and archives of a release, with their checksums, in dist/.
 .PHONY: release
 release:
 	./scripts/install-deps.sh
-	JOBS=$(JOBS) ./packaging/release.sh
+	JOBS=$(JOBS) RELEASE_BUILD=$(RELEASE_BUILD) DOS_BUILD=$(DOS_BUILD) \
+	    WINDOWS_BUILD=$(WINDOWS_BUILD) DIST=$(DIST) ./packaging/release.sh
 
 # The stripped program and its manual page, under /usr/local unless PREFIX says otherwise;
 # `make uninstall` removes the files the last `make install` wrote (its manifest lists them).
@@ -94,19 +103,17 @@ uninstall:
 
 # The Debian package for this machine's architecture alone, into dist/; installs only the
 # packages that this needs.
-DEB_BUILD := build-deb
-DIST := dist
 deb:
-	./scripts/install-deps.sh cmake make g++ dpkg-dev
+	./scripts/install-deps.sh deb
 	JOBS=$(JOBS) ./packaging/deb/build-deb.sh $$(dpkg --print-architecture) $(DEB_BUILD) $(DIST)
 
 bench:
 	./scripts/install-deps.sh
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCORVATH_BENCH=ON >/dev/null
-	cmake --build build-bench -j $(JOBS)
-	./build-bench/bench/corvath_bench
-	./bench/lean_figures.sh build-bench
-	./bench/long_line.sh build-bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCORVATH_BENCH=ON >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/corvath_bench
+	./bench/lean_figures.sh $(BENCH_BUILD)
+	./bench/long_line.sh $(BENCH_BUILD)
 
 # The README's picture: today's demo bulletin as a caller's terminal shows it.
 bulletin-png: build
@@ -115,5 +122,5 @@ bulletin-png: build
 	ansilove -q -o doc/bulletin.png demo/bulletins/TODAY.ANS
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) build-bench build-dos build-windows demo/bulletins \
-	    build-release-* build-deb dist
+	rm -rf $(BUILD) $(TEST_BUILD) $(CLANG_BUILD) $(BENCH_BUILD) $(DOS_BUILD) $(WINDOWS_BUILD) \
+	    $(RELEASE_BUILD)-* $(DEB_BUILD) $(DIST) demo/bulletins

@@ -1,5 +1,5 @@
 # MS-DOS programs, compiled for 16-bit real mode by this machine's g++ and linked by ld into a
-# small-model MZ executable (dos/exe.ld).
+# small-model MZ executable (src/host/dos/exe.ld).
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|i.86")
     message(FATAL_ERROR "The MS-DOS programs need g++ for x86, not ${CMAKE_CXX_COMPILER_ID} "
                         "for ${CMAKE_SYSTEM_PROCESSOR}")
@@ -15,11 +15,12 @@ enable_language(ASM)
 # slots; every address must still fit 16 bits.
 add_library(corvath_dos_flags INTERFACE)
 target_compile_options(corvath_dos_flags INTERFACE
-    -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 -Os -ffreestanding
-    -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-pic -fno-pie -fno-stack-protector
-    -fcf-protection=none -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
-    -nostdinc++ ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
-target_include_directories(corvath_dos_flags SYSTEM BEFORE INTERFACE ${PROJECT_SOURCE_DIR}/dos/include)
+    -m16 -march=i386 -mgeneral-regs-only -mpreferred-stack-boundary=2 ${CORVATH_SIZE_OPTIMISATION}
+    -ffreestanding ${CORVATH_NO_RUNTIME} ${CORVATH_NO_UNWIND_TABLES} -fno-pic -fno-pie
+    -fno-stack-protector -fcf-protection=none -ffunction-sections -fdata-sections -nostdinc++
+    ${CORVATH_WARNINGS} ${CORVATH_STRICT_WARNINGS})
+target_include_directories(corvath_dos_flags SYSTEM BEFORE INTERFACE
+                           ${PROJECT_SOURCE_DIR}/src/host/dos/include)
 target_include_directories(corvath_dos_flags INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(corvath_dos_flags INTERFACE corvath_version)
 
@@ -41,7 +42,7 @@ function(corvath_dos_program output)
         list(APPEND libraries ${target}_objects)
     endif()
     list(TRANSFORM libraries REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>" OUTPUT_VARIABLE objects)
-    set(script ${PROJECT_SOURCE_DIR}/dos/exe.ld)
+    set(script ${PROJECT_SOURCE_DIR}/src/host/dos/exe.ld)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_LINKER} -m elf_i386 -T ${script} --gc-sections --no-check-sections
                 -o ${output} ${objects}

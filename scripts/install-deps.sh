@@ -1,8 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
-# Given package names, installs just those (the ones a single build target needs).
+# Given build targets (dos, windows, deb), installs just the packages those need.
 set -eu
-packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+# What each of the Makefile's own targets needs, and nothing more.
+program="cmake make g++"
+dos=$program
+windows="cmake make g++-mingw-w64-x86-64"
+deb="$program dpkg-dev"
+# Everything: every target, the tests and the releases.
+packages="$program $windows $deb libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
 pkg-config faketime man-db ansilove dosbox valgrind time strace"
 # The mend that the line about LF line ends names (unix2dos), run as it stands; the macOS and
 # BSD page's check (its launchd job parsed by plistlib).
@@ -14,10 +20,10 @@ packages="$packages dosfstools mtools"
 # The second compiler, with its sanitizer and fuzzer runtimes.
 packages="$packages clang libclang-rt-14-dev"
 # The Windows program, built with MinGW-w64 and run under wine.
-packages="$packages wine wine64 g++-mingw-w64-x86-64"
+packages="$packages wine wine64"
 # Releases: the packages' checks, the archives (and their unpacking in the tests) and the ARM
 # cross compilers.
-packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabi"
+packages="$packages lintian zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueabi"
 # The arm64 package's Depends come from the symbols file of that architecture's own C
 # library, which its program's tests then run with. (The armhf program has its C library
 # linked in.)
@@ -30,9 +36,19 @@ packages="$packages curl ca-certificates"
 # and run by node; a node of another origin (with its own npm) serves as well.
 command -v node >/dev/null || packages="$packages nodejs"
 command -v npm >/dev/null || packages="$packages npm"
-[ "$#" -gt 0 ] && packages="$*"
+if [ "$#" -gt 0 ]; then
+    packages=""
+    for target in "$@"; do
+        case $target in
+        dos) packages="$packages $dos" ;;
+        windows) packages="$packages $windows" ;;
+        deb) packages="$packages $deb" ;;
+        *) echo "install-deps.sh: no build target $target (dos, windows, deb)" >&2; exit 2 ;;
+        esac
+    done
+fi
 missing=""
-for package in $packages; do
+for package in $(printf '%s\n' $packages | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi

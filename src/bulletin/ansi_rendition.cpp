@@ -19,10 +19,10 @@ constexpr StatementLayout AnsiSlotOpening(std::uint8_t row) {
 // Rows 7 to 9 and 22 go out in two statements each, row 8 split after column 59. The first
 // glyph's frame colour is stated in full: nothing is known of what was in force before.
 // clang-format off
-constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
+constexpr StatementLayout kAnsiStatements[] = {
     {1, {Escapes(kClearOnBlack), Skip(kLeftMargin),
          Glyph(kLeftBarColumn, kGlyphTopLeft, Colour::kFrame), Space(ColumnBefore(kTitleSpan)),
-         Text(kTitleSpan, kTitle, Colour::kDarkGrey), Space(ColumnAfter(kTitleSpan))}},
+         Text(kTitleSpan, kTitle, Colour::kByline), Space(ColumnAfter(kTitleSpan))}},
     {1, {Glyphs({ColumnAfter(kTitleSpan) + 1, kInside.last}, kGlyphHorizontal, Colour::kFrame),
          Glyph(kRightBarColumn, kGlyphTopRight, Colour::kFrame), LineEnd()}},
     EmptyRow(2),
@@ -55,19 +55,21 @@ constexpr StatementLayout kAnsiStatements[kAnsiStatementCount] = {
     {24, {Spaces(kFooterIndent), Footer(), Escapes(kFooterClosing), LineEnd()}},
 };
 // clang-format on
+static_assert(sizeof kAnsiStatements / sizeof kAnsiStatements[0] == kAnsiStatementCount,
+              "every statement has a check site of its own");
 
 // The colours of the pieces, as the stream sets them.
 constexpr Attributes AttributesOf(Colour colour) {
     switch (colour) {
         case Colour::kFrame:
             return {kSgrBlue, kSgrBlack, false};
-        case Colour::kDarkGrey:
+        case Colour::kByline:
             return {kSgrBlack, kSgrBlack, true};
         case Colour::kCaption:
             return {kSgrBlue, kSgrBlack, true};
         case Colour::kFigure:
             return {kSgrRed, kSgrBlack, true};
-        case Colour::kInForce:
+        case Colour::kUnchanged:
             break;
     }
     return kResetAttributes;
@@ -78,7 +80,7 @@ struct AnsiEncoder {
     Attributes in_force = kAnythingInForce;
 
     constexpr void Append(const Piece& piece, std::uint8_t row, Statement& statement) {
-        if (piece.colour != Colour::kInForce)
+        if (piece.colour != Colour::kUnchanged)
             ChangeTo(statement, in_force, AttributesOf(piece.colour));
         if (AppendCommonPiece(piece, statement)) return;
         if (piece.kind == PieceKind::kSkip) {

@@ -1,6 +1,6 @@
 #include "bulletin/compiled_rendition.h"
 
-#include "core/check_io.h"
+#include "shared/check_io.h"
 #include "host/files.h"
 
 namespace {

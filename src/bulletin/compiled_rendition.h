@@ -4,9 +4,9 @@
 #include "bulletin/statement.h"
 #include "bulletin/statement_layout.h"
 #include "calendar/item_calendar.h"
-#include "core/check_sites.h"
-#include "core/configuration.h"
-#include "core/file_object.h"
+#include "shared/check_sites.h"
+#include "shared/configuration_values.h"
+#include "shared/file_object.h"
 
 // What a rendition reads besides the picture.
 struct BulletinContent {
@@ -78,6 +78,22 @@ constexpr std::uint16_t CompiledSize() {
     return size;
 }
 
+// The longest statement of the table with the longest item line or FooterText in its place.
+template <typename Encoder, const auto& kTable>
+constexpr std::uint16_t LongestStatement() {
+    std::uint16_t longest = 0;
+    Encoder encoder{};
+    for (const StatementLayout& layout : kTable) {
+        Statement statement{};
+        const Insertion insertion = BuildFixed(layout, encoder, statement);
+        std::uint16_t length = statement.length;
+        if (insertion.what == Inserted::kFooter) length += kFooterTextBound;
+        if (insertion.what == Inserted::kItemLine) length += kItemLineLength;
+        if (length > longest) longest = length;
+    }
+    return longest;
+}
+
 // The table compiled by its encoder. A table that is not the whole screen does not compile;
 // the compiler's note on the failed assertion gives the index of its first statement out of
 // place ("(12 == 35)": the 13th of 35).
@@ -86,6 +102,9 @@ constexpr auto Compile() {
     constexpr auto count = static_cast<std::uint8_t>(sizeof kTable / sizeof kTable[0]);
     static_assert(StatementsInPlace(kTable, count) == count,
                   "a statement out of place in the table; the note's left number is its index");
+    // Below the bound, not up to it: a statement that filled it may have been cut there.
+    static_assert(LongestStatement<Encoder, kTable>() < kStatementBound,
+                  "a statement longer than a Statement holds");
     CompiledRendition<CompiledSize<Encoder, kTable>(), count> compiled{};
     Encoder encoder{};
     for (std::uint8_t n = 0; n < count; ++n) {

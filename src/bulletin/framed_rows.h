@@ -61,7 +61,7 @@ constexpr StatementLayout kBottomBorderOpening = {
     kBottomBorderRow,
     {Spaces(kLeftMargin), Picture({3, 22}), Space(ColumnBefore(kBottomBorderRun)),
      Glyphs(kBottomBorderRun, kGlyphHorizontal, Colour::kFrame),
-     Space(ColumnBefore(kCreditLineSpan)), Text(kCreditLineSpan, kCreditLine, Colour::kDarkGrey)}};
+     Space(ColumnBefore(kCreditLineSpan)), Text(kCreditLineSpan, kCreditLine, Colour::kByline)}};
 constexpr StatementLayout kBottomBorderClosing = {
     kBottomBorderRow,
     {Space(ColumnAfter(kCreditLineSpan)), Glyph(kRightBarColumn, kGlyphBottomRight, Colour::kFrame),

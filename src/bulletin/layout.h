@@ -59,4 +59,3 @@ constexpr char kTitle[] = "Corvathjester programmed by Quorly";
 constexpr char kCreditLine[] = "Based on the comedy of Tavin Marrowby";
 constexpr char kCaptionTop[] = "YOU MIGHT BE A";
 constexpr char kCaptionBottom[] = "IF";
-constexpr char kLineEnd[] = "\r\n";

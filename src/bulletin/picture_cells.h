@@ -52,7 +52,7 @@ constexpr Legend MakeLegend() {
     legend.glyph[Slot('[')] = kGlyphLeftHalf;
     legend.glyph[Slot(']')] = kGlyphRightHalf;
     legend.glyph[Slot('^')] = kGlyphUpperHalf;
-    legend.glyph[Slot(':')] = kGlyphLightShade;
+    legend.glyph[Slot(':')] = kGlyphMediumShade;
     legend.glyph[Slot('$')] = kGlyphDarkShade;
     legend.glyph[Slot('-')] = kGlyphHorizontal;
     legend.attributes[Slot('R')] = {kSgrRed, kSgrBlack, true};

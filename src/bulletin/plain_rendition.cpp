@@ -9,7 +9,7 @@ namespace {
 // Each row is one statement, and each slot row three. The "─" run of row 1 starts right
 // after the title; the figure's foot is one column further right than in the ANSI stream.
 // clang-format off
-constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
+constexpr StatementLayout kPlainStatements[] = {
     {1, {Spaces(kLeftMargin), Glyph(kLeftBarColumn, kGlyphTopLeft),
          Space(ColumnBefore(kTitleSpan)), Text(kTitleSpan, kTitle),
          Glyphs({ColumnAfter(kTitleSpan), kInside.last}, kGlyphHorizontal),
@@ -39,6 +39,8 @@ constexpr StatementLayout kPlainStatements[kPlainStatementCount] = {
     {24, {Spaces(kFooterIndent), Footer(), LineEnd()}},
 };
 // clang-format on
+static_assert(sizeof kPlainStatements / sizeof kPlainStatements[0] == kPlainStatementCount,
+              "every statement has a check site of its own");
 
 // Colours and escape sequences are the ANSI stream's alone; a skipped blank run is spaces.
 // Nothing is carried from one piece to the next.

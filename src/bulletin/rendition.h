@@ -7,7 +7,8 @@
 extern const RenditionView kAnsiRendition;
 extern const RenditionView kPlainRendition;
 
-// Writes the 35 statements of the ANSI rendition into the created, empty file.
+// Writes the kAnsiStatementCount statements of the ANSI rendition into the created, empty file.
 void WriteAnsiRendition(const FileObject& file, const BulletinContent& content);
-// Writes the 30 statements of the plain rendition into the created, empty file.
+// Writes the kPlainStatementCount statements of the plain rendition into the created, empty
+// file.
 void WritePlainRendition(const FileObject& file, const BulletinContent& content);

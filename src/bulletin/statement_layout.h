@@ -4,6 +4,7 @@
 #include "bulletin/layout.h"
 #include "bulletin/statement.h"
 #include "calendar/item_calendar.h"
+#include "shared/file_line_end.h"
 
 // A rendition as a table of its write statements. Each statement writes pieces of one row,
 // left to right, each over its own columns; the builders turn the table into bytes while
@@ -25,11 +26,11 @@ enum class PieceKind : std::uint8_t {
 // The colour a piece is drawn in, by what it is; the ANSI rendition's AttributesOf says which
 // colour each is, and the stream changes to it by the SGR change rule.
 enum class Colour : std::uint8_t {
-    kInForce,   // what is in force: blank cells, and the picture with colours of its own
-    kFrame,     // the frame's bars, corners and borders
-    kDarkGrey,  // the title and the credit line
-    kCaption,   // "YOU MIGHT BE A" and "IF"
-    kFigure,    // the figure's foot in row 23
+    kUnchanged,  // what is in force: blank cells, and the picture with colours of its own
+    kFrame,      // the frame's bars, corners and borders
+    kByline,     // the title and the credit line, in dark grey
+    kCaption,    // "YOU MIGHT BE A" and "IF"
+    kFigure,     // the figure's foot in row 23
 };
 
 struct Piece {
@@ -48,42 +49,42 @@ struct StatementLayout {
     Piece pieces[kMostPiecesInAStatement];
 };
 
-constexpr Piece Text(ColumnSpan columns, const char* text, Colour colour = Colour::kInForce) {
+constexpr Piece Text(ColumnSpan columns, const char* text, Colour colour = Colour::kUnchanged) {
     return {PieceKind::kText, columns, colour, text, '\0', 0};
 }
-constexpr Piece Glyphs(ColumnSpan columns, char glyph, Colour colour = Colour::kInForce) {
+constexpr Piece Glyphs(ColumnSpan columns, char glyph, Colour colour = Colour::kUnchanged) {
     return {PieceKind::kGlyphs, columns, colour, nullptr, glyph, 0};
 }
-constexpr Piece Glyph(std::uint8_t column, char glyph, Colour colour = Colour::kInForce) {
+constexpr Piece Glyph(std::uint8_t column, char glyph, Colour colour = Colour::kUnchanged) {
     return Glyphs({column, column}, glyph, colour);
 }
 constexpr Piece Spaces(ColumnSpan columns) {
-    return {PieceKind::kSpaces, columns, Colour::kInForce, nullptr, '\0', 0};
+    return {PieceKind::kSpaces, columns, Colour::kUnchanged, nullptr, '\0', 0};
 }
 constexpr Piece Space(std::uint8_t column) {
     return Spaces({column, column});
 }
 constexpr Piece Skip(ColumnSpan columns) {
-    return {PieceKind::kSkip, columns, Colour::kInForce, nullptr, '\0', 0};
+    return {PieceKind::kSkip, columns, Colour::kUnchanged, nullptr, '\0', 0};
 }
-constexpr Piece Picture(ColumnSpan columns, Colour colour = Colour::kInForce) {
+constexpr Piece Picture(ColumnSpan columns, Colour colour = Colour::kUnchanged) {
     return {PieceKind::kPictureCells, columns, colour, nullptr, '\0', 0};
 }
 constexpr Piece Escapes(const char* sequences) {
-    return {PieceKind::kEscapes, {0, 0}, Colour::kInForce, sequences, '\0', 0};
+    return {PieceKind::kEscapes, {0, 0}, Colour::kUnchanged, sequences, '\0', 0};
 }
 // Line 0, 1 or 2 of the item in the item slot; a line shorter than the slot moves what
 // follows it left.
 constexpr Piece SlotLine(std::uint8_t line) {
-    return {PieceKind::kSlotLine, kItemSlot, Colour::kInForce, nullptr, '\0', line};
+    return {PieceKind::kSlotLine, kItemSlot, Colour::kUnchanged, nullptr, '\0', line};
 }
 // FooterText after the footer row's blanks, with its own length.
 constexpr Piece Footer() {
     const std::uint8_t first = static_cast<std::uint8_t>(kFooterIndent.last + 1);
-    return {PieceKind::kFooter, {first, first}, Colour::kInForce, nullptr, '\0', 0};
+    return {PieceKind::kFooter, {first, first}, Colour::kUnchanged, nullptr, '\0', 0};
 }
 constexpr Piece LineEnd() {
-    return {PieceKind::kEndOfLine, {0, 0}, Colour::kInForce, nullptr, '\0', 0};
+    return {PieceKind::kEndOfLine, {0, 0}, Colour::kUnchanged, nullptr, '\0', 0};
 }
 
 static_assert(Width(kItemSlot) == kItemLineLength);
@@ -113,7 +114,7 @@ constexpr bool AppendCommonPiece(const Piece& piece, Statement& statement) {
             AppendRepeated(statement, ' ', Width(piece.columns));
             return true;
         case PieceKind::kEndOfLine:
-            Append(statement, kLineEnd);
+            Append(statement, kFileLineEnd);
             return true;
         default:
             return false;

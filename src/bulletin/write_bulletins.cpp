@@ -1,7 +1,7 @@
 #include "bulletin/write_bulletins.h"
 
 #include "bulletin/rendition.h"
-#include "core/check_io.h"
+#include "shared/check_io.h"
 #include "host/files.h"
 
 void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path) {
@@ -13,6 +13,11 @@ void BuildBulletinPath(const Configuration& configuration, const char* extension
 }
 
 namespace {
+
+constexpr char kAnsiExtension[] = ".ANS";
+constexpr char kPlainExtension[] = ".ASC";
+static_assert(LiteralLength(kAnsiExtension) == kBulletinExtensionLength &&
+              LiteralLength(kPlainExtension) == kBulletinExtensionLength);
 
 void CreateFile(FileObject& file, CheckSite site) {
     CheckIo(HostCreate(file.path.bytes, file.path.length, &file.handle), site);
@@ -28,9 +33,9 @@ void WriteBulletins(const Configuration& configuration, const DailyItem& item) {
     FileObject ansi_file;
     FileObject plain_file;
     PathText path;
-    BuildBulletinPath(configuration, ".ANS", path);
+    BuildBulletinPath(configuration, kAnsiExtension, path);
     BindFile(ansi_file, path.bytes, path.length);
-    BuildBulletinPath(configuration, ".ASC", path);
+    BuildBulletinPath(configuration, kPlainExtension, path);
     BindFile(plain_file, path.bytes, path.length);
 
     const BulletinContent content = {&item, &configuration.FooterText};

@@ -1,7 +1,7 @@
 #pragma once
 #include "calendar/item_calendar.h"
-#include "core/configuration.h"
-#include "core/file_object.h"
+#include "shared/configuration_values.h"
+#include "shared/file_object.h"
 
 // BulletinDir, a backslash, BulletinName and the extension, joined exactly as they are.
 void BuildBulletinPath(const Configuration& configuration, const char* extension, PathText& path);

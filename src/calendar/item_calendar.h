@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 
 constexpr std::uint16_t kItemLineLength = 35;
 using ItemLine = BoundedText<kItemLineLength>;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "calendar/item_calendar.h"
-#include "core/calendar_date.h"
+#include "host/calendar_date.h"
 
 // Copies the entry for `month` and the day of `date` into `item`; a date without an entry
 // leaves `item` as it was.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/console.h"
 
 namespace {
@@ -66,8 +66,8 @@ void ShowCredits() {
     if (!ConsolePresent()) return;
     ClearConsole();
 
-    MovingText version = {kVersionLine, 9, kWideEraser, 1, 1};
-    MovingText date = {kDateLine, 11, kWideEraser, 59, 2};
+    MovingText version = {kVersionLine, kPcLightBlue, kWideEraser, 1, 1};
+    MovingText date = {kDateLine, kPcLightCyan, kWideEraser, 59, 2};
     // The rows are never reset, so the descent happens only in the first pass.
     while (version.column < 30) {
         Step(version, date);
@@ -79,11 +79,11 @@ void ShowCredits() {
         ++version.column;
         --date.column;
     }
-    Draw({kVersionLine, 9, kWideEraser, 30, 11});
-    Draw({kDateLine, 11, kWideEraser, 30, 12});
+    Draw({kVersionLine, kPcLightBlue, kWideEraser, 30, 11});
+    Draw({kDateLine, kPcLightCyan, kWideEraser, 30, 12});
 
-    MovingText author = {kAuthorLine, 2, kAuthorEraser, 1, 23};
-    MovingText handle = {kHandleLine, 10, kHandleEraser, 63, 24};
+    MovingText author = {kAuthorLine, kPcGreen, kAuthorEraser, 1, 23};
+    MovingText handle = {kHandleLine, kPcLightGreen, kHandleEraser, 63, 24};
     while (author.column < 31) {
         Step(author, handle);
         while (author.row > 14) {
@@ -94,16 +94,16 @@ void ShowCredits() {
         ++author.column;
         --handle.column;
     }
-    Draw({kAuthorLine, 2, kAuthorEraser, 31, 14});
-    Draw({kHandleLine, 10, kHandleEraser, 33, 15});
+    Draw({kAuthorLine, kPcGreen, kAuthorEraser, 31, 14});
+    Draw({kHandleLine, kPcLightGreen, kHandleEraser, 33, 15});
     WaitMs(900);
 
     MoveCursor(31, 20);
-    SetTextColor(15);
+    SetTextColor(kPcWhite);
     Write(kThanksHeading);
     for (std::int16_t line = 0; line < 3; ++line) {
         MoveCursor(21, static_cast<std::int16_t>(22 + line));
-        SetTextColor(9);
+        SetTextColor(kPcLightBlue);
         Write(kAcknowledgements[line]);
     }
     WaitMs(4000);

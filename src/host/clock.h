@@ -1,5 +1,5 @@
 #pragma once
-#include "core/calendar_date.h"
+#include "host/calendar_date.h"
 
 // Today's local date as the system clock reports it.
 void HostReadToday(CalendarDate* date);

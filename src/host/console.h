@@ -1,8 +1,26 @@
 #pragma once
 #include <cstdint>
 
-// The 80x25 colour text console, addressed (column, row) from (1,1). Colours are the PC
-// text palette, 0 black to 15 white.
+// The 80x25 colour text console, addressed (column, row) from (1,1), in the PC text palette.
+enum PcColour : std::uint8_t {
+    kPcBlack,
+    kPcBlue,
+    kPcGreen,
+    kPcCyan,
+    kPcRed,
+    kPcMagenta,
+    kPcBrown,
+    kPcLightGrey,
+    kPcDarkGrey,
+    kPcLightBlue,
+    kPcLightGreen,
+    kPcLightCyan,
+    kPcLightRed,
+    kPcLightMagenta,
+    kPcYellow,
+    kPcWhite,
+};
+
 void InitConsole();
 // False when nothing can be drawn: no console (cron, a service) or a run in the background.
 bool ConsolePresent();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/io_result.h"
+#include "host/io_result.h"
 
 // File access as the operating system provides it. Paths arrive as the configuration spells
 // them (backslash separators); the host makes them fit its file system.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/io_result.h"
+#include "host/io_result.h"
 
 // How a line of the program's own text ends on standard output and error: LF on POSIX, CR LF
 // on DOS and Windows. (The failure message and the bulletin files end theirs with CR LF

@@ -1,7 +1,8 @@
 #include "run/command_line.h"
 
-#include "core/bounded_text.h"
-#include "core/status_codes.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
+#include "shared/status_codes.h"
 #include "host/process.h"
 #include "run/program_identity.h"
 
@@ -47,6 +48,22 @@ constexpr char kUsageAfterCredits[] =
     "\n"
     "Exit status 0: bulletin written, or no configuration found. Any other status is\n"
     "the code of the failed file operation, which standard output reports.\n";
+
+// The number written after `words` in `text`; 0 where the words are not.
+constexpr std::uint16_t FigureAfter(const char* text, const char* words) {
+    for (; *text != '\0'; ++text) {
+        std::size_t at = 0;
+        while (words[at] != '\0' && text[at] == words[at]) ++at;
+        if (words[at] != '\0') continue;
+        std::uint16_t figure = 0;
+        for (text += at; *text >= '0' && *text <= '9'; ++text)
+            figure = static_cast<std::uint16_t>(figure * 10 + (*text - '0'));
+        return figure;
+    }
+    return 0;
+}
+static_assert(FigureAfter(kUsage, "base name, at most ") == kBulletinNameBound);
+static_assert(FigureAfter(kUsage, "footer text, at most ") == kFooterTextBound);
 
 // The answer could not be written (a full disk, a closed pipe): as the GNU tools do, a line on
 // standard error, and the error code of the failed write as the exit status.

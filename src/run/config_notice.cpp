@@ -1,6 +1,6 @@
 #include "run/config_notice.h"
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/console.h"
 #include "host/files.h"
 #include "host/process.h"
@@ -63,7 +63,7 @@ void ShowConfigNotice() {
     }
     ClearConsole();
     MoveCursor(31, 12);
-    SetTextColor(12);
+    SetTextColor(kPcLightRed);
     WriteText(kFirstLine, LiteralLength(kFirstLine));
     MoveCursor(33, 13);
     WriteText(kSecondLine, LiteralLength(kSecondLine));

@@ -1,6 +1,6 @@
 #include "run/configuration.h"
 
-#include "core/check_io.h"
+#include "shared/check_io.h"
 #include "host/files.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr std::uint8_t kEndOfFile = 0x1A;
 
 // Makes sure the next byte is in the read-ahead, reading the next piece when it is used up.
 // False at the end of the file or on a failed read, which then stands in `result`.
-bool NextByteBuffered(ConfigFile& config, IoResult& result) {
+bool EnsureNextByte(ConfigFile& config, IoResult& result) {
     if (config.position < config.filled) return true;
     if (config.at_end) return false;
     std::uint16_t count = 0;
@@ -26,7 +26,7 @@ bool NextByteBuffered(ConfigFile& config, IoResult& result) {
     return true;
 }
 
-bool EndsValue(std::uint8_t byte) {
+bool IsValueEnd(std::uint8_t byte) {
     return byte == kCarriageReturn || byte == kEndOfFile;
 }
 
@@ -57,23 +57,23 @@ IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
     std::uint16_t length = 0;
     char collected[Bound];
     // The value: up to a CR, an end-of-file byte, the bound or the end of the file.
-    while (length < Bound && NextByteBuffered(config, result) &&
-           !EndsValue(config.buffer[config.position])) {
+    while (length < Bound && EnsureNextByte(config, result) &&
+           !IsValueEnd(config.buffer[config.position])) {
         NoteLineFeed(config, config.buffer[config.position]);
         collected[length++] = static_cast<char>(config.buffer[config.position++]);
     }
     // The rest of the line, a whole piece at a time, up to and including its line end; an
     // end-of-file byte stays.
-    while (result == kIoSuccess && NextByteBuffered(config, result)) {
+    while (result == kIoSuccess && EnsureNextByte(config, result)) {
         std::uint16_t at = config.position;
-        while (at < config.filled && !EndsValue(config.buffer[at])) {
+        while (at < config.filled && !IsValueEnd(config.buffer[at])) {
             NoteLineFeed(config, config.buffer[at++]);
         }
         config.position = at;
         if (at == config.filled) continue;  // the line goes on in the next piece
         if (config.buffer[at] == kCarriageReturn) {
             ++config.position;
-            if (NextByteBuffered(config, result) && config.buffer[config.position] == kLineFeed) {
+            if (EnsureNextByte(config, result) && config.buffer[config.position] == kLineFeed) {
                 ++config.position;
             }
         }
@@ -83,8 +83,10 @@ IoResult ReadConfigLine(ConfigFile& config, BoundedText<Bound>& value) {
     return result;
 }
 
-template IoResult ReadConfigLine<255>(ConfigFile&, BoundedText<255>&);
-template IoResult ReadConfigLine<8>(ConfigFile&, BoundedText<8>&);
+template IoResult ReadConfigLine(ConfigFile&, BulletinDirValue&);
+template IoResult ReadConfigLine(ConfigFile&, BulletinNameValue&);
+// The footer is read by the directory's instance: a bound of its own needs one of its own.
+static_assert(kFooterTextBound == kBulletinDirBound);
 
 void ReadConfiguration(ConfigFile& config, Configuration& configuration) {
     CheckIo(ReadConfigLine(config, configuration.BulletinDir), kSiteReadBulletinDir);

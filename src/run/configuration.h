@@ -1,8 +1,8 @@
 #pragma once
-#include "core/bounded_text.h"
-#include "core/configuration.h"
-#include "core/file_object.h"
-#include "core/io_result.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
+#include "shared/file_object.h"
+#include "host/io_result.h"
 
 // The configuration file is read ahead in pieces of this many bytes, so that the rest of a
 // long line is skipped in few reads. A build with little room for data (16-bit DOS: 64 KB for

@@ -3,7 +3,7 @@
 #include "bulletin/write_bulletins.h"
 #include "calendar/select_daily_item.h"
 #include "console/credits.h"
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/clock.h"
 #include "host/console.h"
 #include "host/process.h"

@@ -85,9 +85,7 @@ TEST(Credits, OperationsFollowThePathsAndPauses) {
     const auto& actual = recording::TheConsole().operations;
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(actual[i], expected[i])
-            << "operation " << i << ": " << actual[i].kind << " " << actual[i].a << ","
-            << actual[i].b << " '" << actual[i].text << "'";
+        ASSERT_EQ(actual[i], expected[i]) << "operation " << i;
     }
     int waited = 0;
     for (const auto& op : actual) waited += op.kind == "wait" ? op.a : 0;

@@ -13,6 +13,13 @@ void Reset() {
     TheConsole() = Console{};
 }
 
+void PrintTo(const Operation& operation, std::ostream* out) {
+    *out << operation.kind;
+    if (operation.kind == "move") *out << ' ' << operation.a << ',' << operation.b;
+    if (operation.kind == "colour" || operation.kind == "wait") *out << ' ' << operation.a;
+    if (operation.kind == "write") *out << " \"" << operation.text << '"';
+}
+
 }  // namespace recording
 
 using recording::TheConsole;

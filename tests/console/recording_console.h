@@ -1,6 +1,7 @@
 #pragma once
 // A Text console that records every operation and keeps the screen it would show.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@ struct Operation {
     std::string text;  // write
     bool operator==(const Operation&) const = default;
 };
+
+// How a failed comparison shows an operation: "wait 3900", "move 59,24", "write \"*\"".
+void PrintTo(const Operation& operation, std::ostream* out);
 
 inline Operation Op(std::string kind, int a = 0, int b = 0, std::string text = {}) {
     return Operation{std::move(kind), a, b, std::move(text)};

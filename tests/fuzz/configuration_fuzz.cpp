@@ -14,8 +14,8 @@
 #include <string>
 
 #include "bulletin/write_bulletins.h"
-#include "core/check_sites.h"
-#include "core/file_object.h"
+#include "shared/check_sites.h"
+#include "shared/file_object.h"
 #include "reference_reading.h"
 #include "run/configuration.h"
 #include "support/failure_message.h"

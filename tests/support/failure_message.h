@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/check_io.h"
+#include "shared/check_io.h"
 
 namespace support {
 

@@ -1,6 +1,6 @@
 #include "host/files.h"
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/dos/real_mode.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "core/status_codes.h"
+#include "shared/bounded_text.h"
+#include "shared/status_codes.h"
 #include "host/posix/console_internal.h"
 #include "host/posix/cp437.h"
 #include "host/posix/signal_policy.h"
@@ -73,19 +74,7 @@ void SendLiteral(const char (&text)[N]) {
 }
 
 // A control sequence being built; the longest sent, "ESC[25;80H", has 8 bytes.
-struct Sequence {
-    char bytes[16];
-    std::size_t length;
-};
-
-void AppendByte(Sequence& sequence, char byte) {
-    sequence.bytes[sequence.length++] = byte;
-}
-
-void AppendNumber(Sequence& sequence, int number) {
-    if (number >= 10) AppendNumber(sequence, number / 10);
-    AppendByte(sequence, static_cast<char>('0' + number % 10));
-}
+using Sequence = BoundedText<16>;
 
 // One try, without waiting: what a terminal cannot take at once is dropped.
 void SendAtOnce(const char* bytes, std::size_t length) {
@@ -105,10 +94,10 @@ void SendOnRelease(TerminalRelease release, const char (&text)[N]) {
 }
 
 // PC colour numbers run blue, green, cyan, red; the terminal's run red, green, yellow, blue.
-int ForegroundCode(std::uint8_t colour) {
-    static constexpr int kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    const int base = colour >= 8 ? 90 : 30;
-    return base + kAnsiOrder[colour & 7];
+std::uint16_t ForegroundCode(std::uint8_t colour) {
+    static constexpr std::uint8_t kAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    const std::uint16_t base = colour >= 8 ? 90 : 30;
+    return static_cast<std::uint16_t>(base + kAnsiOrder[colour & 7]);
 }
 
 }  // namespace
@@ -188,18 +177,20 @@ void ClearConsole() {
 void MoveCursor(std::int16_t column, std::int16_t row) {
     if (!ConsolePresent()) return;
     if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
-    Sequence sequence = {{'\x1B', '['}, 2};
-    AppendNumber(sequence, row);
+    Sequence sequence{};
+    Append(sequence, "\x1B[");
+    AppendDecimal(sequence, static_cast<std::uint16_t>(row));
     AppendByte(sequence, ';');
-    AppendNumber(sequence, column);
+    AppendDecimal(sequence, static_cast<std::uint16_t>(column));
     AppendByte(sequence, 'H');
     Send(sequence.bytes, sequence.length);
 }
 
 void SetTextColor(std::uint8_t colour) {
     if (!ConsolePresent()) return;
-    Sequence sequence = {{'\x1B', '['}, 2};
-    AppendNumber(sequence, ForegroundCode(static_cast<std::uint8_t>(colour & 15)));
+    Sequence sequence{};
+    Append(sequence, "\x1B[");
+    AppendDecimal(sequence, ForegroundCode(static_cast<std::uint8_t>(colour & 15)));
     AppendByte(sequence, 'm');
     Send(sequence.bytes, sequence.length);
 }

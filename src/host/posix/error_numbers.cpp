@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 
 IoResult ErrorCodeOf(int error_number) {
     switch (error_number) {

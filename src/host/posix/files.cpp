@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/posix/error_numbers.h"
 #include "host/posix/file_status.h"
 #include "host/posix/paths.h"

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/posix/error_numbers.h"
 
 int WriteAll(int fd, const void* bytes, std::size_t length) {

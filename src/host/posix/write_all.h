@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "core/io_result.h"
+#include "host/io_result.h"
 
 // Hands all bytes to the descriptor, going on after short writes and interruptions.
 // Returns 0, the errno of the failed write, or -1 when the system took nothing.

@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/process.h"
-#include "host/windows/console_state.h"
+#include "host/windows/console.h"
 
 namespace {
 

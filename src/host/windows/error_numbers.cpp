@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/io_result.h"
+#include "host/io_result.h"
 
 // The error code a failed operation reports, from the system's GetLastError().
 IoResult ErrorCodeOf(unsigned long system_error);

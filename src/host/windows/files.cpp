@@ -4,14 +4,15 @@
 
 #include <cstddef>
 
-#include "core/status_codes.h"
+#include "shared/file_object.h"
+#include "shared/status_codes.h"
 #include "host/windows/error_numbers.h"
 
 namespace {
 
-// The configuration's bytes become at most one character each; the path never holds more
-// than 255 + 1 + 8 + 4 of them.
+// The configuration's bytes become at most one character each.
 constexpr DWORD kGivenPathCapacity = 512;
+static_assert(kPathBound < kGivenPathCapacity);
 // A full path: the current directory (the system keeps it under 260 characters) joined with
 // the path given, and the long form's prefix before it.
 constexpr DWORD kFullPathCapacity = 1024;

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "core/status_codes.h"
+#include "shared/status_codes.h"
 #include "host/files.h"
-#include "host/windows/console_state.h"
+#include "host/windows/console.h"
 
 const char kHostLineEnd[] = "\r\n";
 

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
+#include "shared/configuration_values.h"
 
-// The longest path: a 255-character directory, the separator, an 8-character name and ".ANS".
-constexpr std::uint16_t kPathBound = 255 + 1 + 8 + 4;
+// A bulletin file's extension: ".ANS" or ".ASC".
+constexpr std::uint16_t kBulletinExtensionLength = 4;
+// The longest path: the directory, the separator, the base name and the extension.
+constexpr std::uint16_t kPathBound =
+    kBulletinDirBound + 1 + kBulletinNameBound + kBulletinExtensionLength;
 using PathText = BoundedText<kPathBound>;
 
 // The handle of a file object that is bound and not open.

@@ -1,4 +1,4 @@
-#include "core/check_sites.h"
+#include "shared/check_sites.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "core/bounded_text.h"
+#include "shared/bounded_text.h"
 #include "host/posix/signal_policy.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"

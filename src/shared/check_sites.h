@@ -9,6 +9,7 @@ constexpr CheckSite kSiteReadBulletinDir = 0;
 constexpr CheckSite kSiteReadBulletinName = 1;
 constexpr CheckSite kSiteReadFooterText = 2;
 
+// The statements of each rendition, as many as its table holds (the table's file checks it).
 constexpr std::uint8_t kAnsiStatementCount = 35;
 constexpr std::uint8_t kPlainStatementCount = 30;
 

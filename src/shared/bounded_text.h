@@ -49,3 +49,16 @@ template <std::uint16_t Bound>
 constexpr void Append(BoundedText<Bound>& text, const char* literal) {
     AppendText(text, literal, LiteralLength(literal));
 }
+
+// `value` in decimal, with leading zeros up to `digits` figures (at most 5, all a value has).
+template <std::uint16_t Bound>
+constexpr void AppendDecimal(BoundedText<Bound>& text, std::uint16_t value,
+                             std::uint8_t digits = 1) {
+    char figures[5];
+    std::uint8_t count = 0;
+    do {
+        figures[count++] = static_cast<char>('0' + value % 10);
+        value = static_cast<std::uint16_t>(value / 10);
+    } while (value != 0 || (count < digits && count < sizeof figures));
+    while (count > 0) AppendByte(text, figures[--count]);
+}
