@@ -62,8 +62,8 @@ constexpr std::uint16_t FigureAfter(const char* text, const char* words) {
     }
     return 0;
 }
-static_assert(FigureAfter(kUsage, "base name, at most ") == kBulletinNameBound);
-static_assert(FigureAfter(kUsage, "footer text, at most ") == kFooterTextBound);
+static_assert(FigureAfter(kUsageAfterCredits, "base name, at most ") == kBulletinNameBound);
+static_assert(FigureAfter(kUsageAfterCredits, "footer text, at most ") == kFooterTextBound);
 
 // The answer could not be written (a full disk, a closed pipe): as the GNU tools do, a line on
 // standard error, and the error code of the failed write as the exit status.
