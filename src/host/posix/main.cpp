@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "core/bounded_text.h"
+#include "host/posix/retry.h"
 #include "host/posix/signal_policy.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
@@ -16,7 +17,7 @@ namespace {
 void OpenMissingStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
-        const int opened = open("/dev/null", O_RDWR | O_NOCTTY);
+        const int opened = Retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
         if (opened >= 0 && opened != fd) close(opened);
     }
 }
