@@ -7,15 +7,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "core/status_codes.h"
 #include "host/posix/error_numbers.h"
-#include "host/posix/file_status.h"
-#include "host/posix/paths.h"
 #include "host/posix/retry.h"
+#include "host/posix/signal_policy.h"
 #include "host/posix/write_all.h"
 
+namespace {
+
+// Any path the system can open, with its terminating NUL.
+struct HostPathText {
+    char bytes[PATH_MAX];
+};
+
+// DOS spells paths with backslashes; here every one of them is a "/". The whole path is
+// used: a path cut short would name a file the user never asked for, and a NUL byte would
+// end it early and name another file. Returns 0, or for a name no file can have the errno
+// an open of it would give.
 int HostPath(const char* path, std::uint16_t length, HostPathText& host_path) {
     if (length >= sizeof host_path.bytes) return ENAMETOOLONG;
     for (std::uint16_t i = 0; i < length; ++i) {
@@ -26,7 +37,18 @@ int HostPath(const char* path, std::uint16_t length, HostPathText& host_path) {
     return 0;
 }
 
-namespace {
+// fstat, asked of the open file itself, so that it is the file that was opened whatever
+// happened to its name meanwhile. The C library's fstat passes the kernel an empty name from
+// its own constants, and that one read maps 64 KB of them; with an empty name of ours the call
+// is the same one.
+int StatusOfOpenFile(int fd, struct stat* status) {
+#ifdef AT_EMPTY_PATH
+    static const char kEmptyName[] = "";
+    return fstatat(fd, kEmptyName, status, AT_EMPTY_PATH);
+#else
+    return fstat(fd, status);
+#endif
+}
 
 IoResult Failure() {
     return ErrorCodeOf(errno);
@@ -396,4 +418,12 @@ IoResult HostClose(std::int32_t handle) {
     // After EINTR the descriptor is gone all the same on this system.
     if (close(handle) != 0 && errno != EINTR) return Failure();
     return kIoSuccess;
+}
+
+void HostBeginFileWrites() {
+    HoldSignalsThatWait();
+}
+
+void HostEndFileWrites() {
+    ReleaseSignalsThatWaited();
 }
