@@ -54,10 +54,9 @@ IoResult Failure() {
     return ErrorCodeOf(errno);
 }
 
-// The errno of the most recent failed open for reading; 0 after a success. A pipe or device
-// of that name has no errno of its own.
-int open_read_errno = 0;
-constexpr int kNotARegularFile = -1;
+// The cause of a failed open for reading is its errno; a pipe or device of that name has no
+// errno of its own.
+constexpr OpenCause kNotARegularFile = -1;
 
 // Files copied from DOS media often arrive in lower case. Only when no entry has the exact
 // name is a bare name matched regardless of case; of several such entries the first in
@@ -350,10 +349,11 @@ int CreateAlongSafeLinks(const HostPathText& path) {
 
 }  // namespace
 
-IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle,
+                      OpenCause* cause) {
     HostPathText host_path;
     if (const int error = HostPath(path, length, host_path); error != 0) {
-        open_read_errno = error;
+        *cause = error;
         return ErrorCodeOf(error);
     }
     int fd = OpenForReading(host_path);
@@ -362,27 +362,26 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
         fd = OpenForReading(host_path);
     }
     if (fd < 0) {
-        open_read_errno = errno;
+        *cause = errno;
         return Failure();
     }
     // Only a regular file holds a configuration; a directory, device or pipe is no file.
     struct stat status {};
     if (StatusOfOpenFile(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        open_read_errno = S_ISDIR(status.st_mode) ? EISDIR : kNotARegularFile;
+        *cause = S_ISDIR(status.st_mode) ? EISDIR : kNotARegularFile;
         close(fd);
         return kAccessDenied;
     }
-    open_read_errno = 0;
+    *cause = kNoOpenCause;
     *handle = fd;
     return kIoSuccess;
 }
 
-std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
-    if (open_read_errno == 0 || open_read_errno == ENOENT) return 0;
-    const char* cause =
-        open_read_errno == kNotARegularFile ? "Not a regular file" : std::strerror(open_read_errno);
-    const std::size_t length = strnlen(cause, capacity);
-    std::memcpy(out, cause, length);
+std::uint16_t HostOpenReadCause(OpenCause cause, char* out, std::uint16_t capacity) {
+    if (cause == kNoOpenCause || cause == ENOENT) return 0;
+    const char* text = cause == kNotARegularFile ? "Not a regular file" : std::strerror(cause);
+    const std::size_t length = strnlen(text, capacity);
+    std::memcpy(out, text, length);
     return static_cast<std::uint16_t>(length);
 }
 
