@@ -1,7 +1,7 @@
-// The README's nightly command lines for Linux, taken from it as they stand and run as their
-// schedulers run them, from a folder other than the board's: a board's event on a
-// pseudo-terminal (as a board's own scheduler starts it), the cron lines without one and with
-// cron's PATH, and the conversion of a footer typed in UTF-8.
+// The nightly command lines for Linux that the README and the boards' pages give, taken from
+// them as they stand and run as their schedulers run them, from a folder other than the
+// board's: a board's event on a pseudo-terminal (as a board's own scheduler starts it), the
+// cron lines without one and with cron's PATH, and the conversion of a footer typed in UTF-8.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,8 @@ using support::ReadFile;
 using support::TempDir;
 
 constexpr char kReadme[] = CORVATH_SOURCE_DIR "/README.md";
+constexpr char kEnigmaPage[] = CORVATH_SOURCE_DIR "/doc/boards/enigma.md";
+constexpr char kAnyBoardPage[] = CORVATH_SOURCE_DIR "/doc/boards/other.md";
 constexpr char kFailureLine[] = "Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n";
 constexpr char kNoticeLine[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD\n";
 const std::string kFooter = "Node 1: open all night";
@@ -39,7 +41,7 @@ std::string Trimmed(const std::string& line) {
     return first == std::string::npos ? "" : line.substr(first);
 }
 
-// The README's paths for this board folder and the program under test.
+// The docs' paths for this board folder and the program under test.
 std::string ForBoard(const std::string& text, const std::string& board) {
     return ReplaceAll(ReplaceAll(text, "/srv/bbs", board), "/usr/bin/corvath1", ProgramBinary());
 }
@@ -81,7 +83,7 @@ const Night kNights[] = {
 std::vector<std::string> EnigmaEvent() {
     std::vector<std::string> command;
     std::vector<std::string> arguments;
-    for (const auto& line : support::ReadmeBlock(kReadme, "## Every night", "#### ENiGMA½")) {
+    for (const auto& line : support::ReadmeBlock(kEnigmaPage, "# ENiGMA½")) {
         const std::string item = Trimmed(line);
         if (item.starts_with("action: @execute:")) command.push_back(item.substr(17));
         if (!item.starts_with("args: [")) continue;
@@ -91,20 +93,20 @@ std::vector<std::string> EnigmaEvent() {
         }
     }
     if (command.size() != 1 || arguments.empty())
-        throw std::runtime_error("no ENiGMA event in the README");
+        throw std::runtime_error("no ENiGMA event in its page");
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
 
 // The Linux command of the table of boards' event schedulers, run by a shell.
 std::vector<std::string> EventTableCommand() {
-    std::ifstream readme(kReadme);
+    std::ifstream page(kAnyBoardPage);
     const std::regex row("\\| Linux \\| `/srv/bbs` \\| `(.*)` \\|");
     std::smatch match;
-    for (std::string line; std::getline(readme, line);) {
+    for (std::string line; std::getline(page, line);) {
         if (std::regex_match(line, match, row)) return {"/bin/sh", "-c", match[1]};
     }
-    throw std::runtime_error("no Linux row in the README's table of board events");
+    throw std::runtime_error("no Linux row in the table of board events");
 }
 
 // A board's scheduler starts the event on a pseudo-terminal of its own, in no particular

@@ -17,9 +17,9 @@ bool IsFence(const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> ReadmeBlock(const std::string& readme, const std::string& heading,
+std::vector<std::string> ReadmeBlock(const std::string& page, const std::string& heading,
                                      const std::string& subheading) {
-    std::istringstream text(ReadFile(readme));
+    std::istringstream text(ReadFile(page));
     std::vector<std::string> block;
     bool in_heading = false, in_subheading = false, inside = false;
     for (std::string line; std::getline(text, line);) {
@@ -35,7 +35,7 @@ std::vector<std::string> ReadmeBlock(const std::string& readme, const std::strin
             inside = true;
         }
     }
-    throw std::runtime_error(readme + ": no block under " + heading + " " + subheading);
+    throw std::runtime_error(page + ": no block under " + heading + " " + subheading);
 }
 
 }  // namespace support

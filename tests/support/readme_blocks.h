@@ -1,5 +1,5 @@
-// The README's own commands, taken from it as they stand, so that the tests that run them
-// and the page a sysop follows cannot drift apart.
+// The commands of the README and the doc/ pages, taken from them as they stand, so that the
+// tests that run them and the page a sysop follows cannot drift apart.
 #pragma once
 
 #include <string>
@@ -7,10 +7,10 @@
 
 namespace support {
 
-// The lines of the first fenced block under `heading` and then `subheading` (the heading
+// The lines of `page`'s first fenced block under `heading` and then `subheading` (the heading
 // alone when `subheading` is empty), e.g. ("## The first configuration", "### Windows").
 // Throws when there is none.
-std::vector<std::string> ReadmeBlock(const std::string& readme, const std::string& heading,
+std::vector<std::string> ReadmeBlock(const std::string& page, const std::string& heading,
                                      const std::string& subheading = "");
 
 }  // namespace support
