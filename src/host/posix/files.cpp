@@ -124,14 +124,16 @@ constexpr int kFolderAccess = O_RDONLY;
 #endif
 
 // One entry of a folder as it was looked at. Where the system can open an entry itself
-// (O_PATH), `fd` holds that very inode, so whatever is decided about it is decided about what
+// (Linux's O_PATH), `fd` holds that very inode, so whatever is decided about it is decided about what
 // is then used; elsewhere `fd` is -1 and the entry is looked at by name.
 struct Entry {
     int fd = -1;
     struct stat status {};
 };
 
-#if defined(O_PATH) && defined(AT_EMPTY_PATH)
+// Linux opens the link itself with O_PATH and reads it through that descriptor; other systems
+// that name O_PATH do not all promise the same of an empty name.
+#if defined(__linux__) && defined(O_PATH) && defined(AT_EMPTY_PATH)
 
 int LookAt(int folder, const char* name, Entry& entry) {
     entry.fd = Retried([&] { return openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC); });
