@@ -6,11 +6,17 @@
 // File access as the operating system provides it. Paths arrive as the configuration spells
 // them (backslash separators); the host makes them fit its file system.
 
-// Opens an existing file for reading only. Fails for anything but a regular file.
-IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle);
-// Why the most recent HostOpenRead failed, in the system's own words, into `out`; 0
-// characters when it succeeded or the file simply does not exist.
-std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity);
+// Why an open for reading failed, in the host's own numbers; kNoOpenCause after a success.
+using OpenCause = std::int32_t;
+constexpr OpenCause kNoOpenCause = 0;
+
+// Opens an existing file for reading only. Fails for anything but a regular file; `cause`
+// then says why.
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle,
+                      OpenCause* cause);
+// The cause of a failed HostOpenRead in the system's own words, into `out`; 0 characters
+// for none, or when the file simply does not exist.
+std::uint16_t HostOpenReadCause(OpenCause cause, char* out, std::uint16_t capacity);
 // Reads up to capacity bytes; a count of 0 with success is the end of the file.
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
                   std::uint16_t* count);

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "shared/bounded_text.h"
+#include "host/posix/retry.h"
 #include "host/posix/signal_policy.h"
 #include "run/command_line.h"
 #include "run/run_sequence.h"
@@ -19,7 +20,7 @@ bool OpenMissingStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
         if (fd == STDOUT_FILENO) output_missing = true;
-        const int opened = open("/dev/null", O_RDWR | O_NOCTTY);
+        const int opened = Retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
         if (opened >= 0 && opened != fd) close(opened);
     }
     return output_missing;

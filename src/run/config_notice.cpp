@@ -21,7 +21,7 @@ using NoticeLine = BoundedText<192>;
 
 // Unattended (cron, a service) nobody sees the console, and a silent run would leave
 // yesterday's bulletin up for good: the notice goes to standard error as one line instead.
-void ReportOnStandardError() {
+void ReportOnStandardError(OpenCause why) {
     NoticeLine line{};
     Append(line, kProgramName);
     Append(line, ": ");
@@ -31,7 +31,7 @@ void ReportOnStandardError() {
     Append(line, " ");
     Append(line, kSecondLine);
     char cause[128];
-    const std::uint16_t cause_length = HostOpenReadCause(cause, sizeof cause);
+    const std::uint16_t cause_length = HostOpenReadCause(why, cause, sizeof cause);
     if (cause_length > 0) {
         Append(line, " (");
         AppendText(line, cause, cause_length);
@@ -56,9 +56,9 @@ void ReportLoneLineFeed() {
     HostWriteStandardError(line.bytes, line.length);
 }
 
-void ShowConfigNotice() {
+void ShowConfigNotice(OpenCause cause) {
     if (!ConsolePresent()) {
-        ReportOnStandardError();
+        ReportOnStandardError(cause);
         return;
     }
     ClearConsole();

@@ -44,7 +44,8 @@ bool ConfigExists(ConfigFile& config, const char* name) {
     config.at_end = false;
     config.lone_line_feed = false;
     std::int32_t handle = kNoHandle;
-    if (HostOpenRead(config.file.path.bytes, config.file.path.length, &handle) != kIoSuccess) {
+    if (HostOpenRead(config.file.path.bytes, config.file.path.length, &handle,
+                     &config.open_cause) != kIoSuccess) {
         return false;
     }
     config.file.handle = handle;

@@ -36,7 +36,7 @@ void RunSequence() {
     // also tells of a configuration that went away while the bulletin was written, not only
     // of one that was never there. The first open stays open and unread: the system lets go
     // of it at the exit.
-    if (!ConfigExists(config_file, kConfigFileName)) ShowConfigNotice();
+    if (!ConfigExists(config_file, kConfigFileName)) ShowConfigNotice(config_file.open_cause);
     FinishConsole();
     HostExit(kSuccessStatus);
 }

@@ -21,3 +21,9 @@ constexpr std::uint8_t kGeneralFailure = kDeviceError + 12;
 constexpr std::uint8_t kHangUpStatus = 129;
 // Ctrl-Break.
 constexpr std::uint8_t kBreakStatus = 255;
+
+// The outcome of a write the system took without a failure of its own, 0 for success: storing
+// fewer bytes than it was handed means the disk is full.
+constexpr std::uint8_t WriteOutcome(std::uint32_t stored, std::uint32_t handed) {
+    return stored < handed ? kDiskFull : 0;
+}

@@ -19,14 +19,15 @@ foreach(arch arm64 armhf)
                 ${PROJECT_SOURCE_DIR}/packaging/deb/build-deb.sh ${arch} ${work}/build ${work}/dist
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}/root
         COMMAND dpkg-deb -x ${CORVATH_${arch}_PACKAGE} ${work}/root
-        BYPRODUCTS ${CORVATH_${arch}_PACKAGE} ${program}
+        COMMAND ${CMAKE_COMMAND} -E copy ${program} ${CMAKE_CURRENT_BINARY_DIR}/corvath1-${arch}.elf
+        BYPRODUCTS ${CORVATH_${arch}_PACKAGE} ${program} ${CMAKE_CURRENT_BINARY_DIR}/corvath1-${arch}.elf
         COMMENT "The ${arch} package and its program"
         VERBATIM)
 
     # One script for each processor the program runs on here.
     set(ARCH ${arch})
     set(QEMU ${CORVATH_${arch}_QEMU})
-    set(BINARY ${program})
+    set(PROGRAM_NAME corvath1-${arch}.elf)
     if(arch STREQUAL "armhf")
         set(processors arm1176 cortex-a7)
     else()

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,7 +41,10 @@ void PrintTo(const ErrnoStatus& e, std::ostream* out) {
     *out << e.name;
 }
 
-enum class Target { kConfiguration, kAnsi, kPlain };
+// The bulletin files are created by name in their folder, which is held open: strace knows
+// those opens by the folder's descriptor, the ANSI file's being the first and the plain file's
+// the second.
+enum class Target { kConfiguration, kAnsi, kPlain, kBulletinFolder };
 
 // One failed call: the file, the call as strace names it, which of that file's such calls.
 struct Injection {
@@ -83,6 +87,8 @@ struct Bench {
                 return root + "/CORVATH1.CFG";
             case Target::kAnsi:
                 return bulletin_dir + "/BULLETIN.ANS";
+            case Target::kBulletinFolder:
+                return bulletin_dir;
             case Target::kPlain:
                 break;
         }
@@ -160,14 +166,14 @@ std::vector<SiteCase> AllSites() {
         add(reads[n], kSiteReadBulletinDir + n, Target::kConfiguration, "read", n + 1, kYesterday,
             kYesterday, 0);
     }
-    add("ansi_create", kSiteAnsiCreate, Target::kAnsi, "openat", 1, kYesterday, kYesterday, 0);
+    add("ansi_create", kSiteAnsiCreate, Target::kBulletinFolder, "openat", 1, kYesterday, kYesterday, 0);
     for (int n = 1; n <= kAnsiStatementCount; ++n) {
         add(Numbered("ansi_write_", n), SiteAnsiStatement(static_cast<std::uint8_t>(n)),
             Target::kAnsi, "write", n, kWholeStatements, kYesterday,
             static_cast<std::size_t>(n - 1));
     }
     add("ansi_close", kSiteAnsiClose, Target::kAnsi, "close", 1, kComplete, kYesterday, 0);
-    add("plain_create", kSitePlainCreate, Target::kPlain, "openat", 1, kComplete, kYesterday, 0);
+    add("plain_create", kSitePlainCreate, Target::kBulletinFolder, "openat", 2, kComplete, kYesterday, 0);
     for (int n = 1; n <= kPlainStatementCount; ++n) {
         add(Numbered("plain_write_", n), SitePlainStatement(static_cast<std::uint8_t>(n)),
             Target::kPlain, "write", n, kComplete, kWholeStatements,
@@ -286,6 +292,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Interruption{"ansi_write_03", {Target::kAnsi, "write", 3, "EINTR"}},
                       Interruption{"plain_close", {Target::kPlain, "close", 1, "EINTR"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Every open the program makes, interrupted once in turn: it is made again, and the run is
+// the uninterrupted one. The opens are counted in a run without faults; those of the loader
+// and the sanitizer before the program starts (its first is the terminal's) and the C
+// library's own of the time zone are not the program's to make again.
+TEST(InterruptedOpens, AreMadeAgain) {
+    const Bench bench;
+    const std::string trace = bench.root + "/opens.txt";
+    auto options = support::LinuxBuild(CORVATH_BINARY, bench.root);
+    options.prefix = {"strace", "-qq", "-e", "trace=openat", "-o", trace};
+    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+    std::vector<int> program_opens;
+    std::istringstream lines(ReadFile(trace));
+    bool started = false;
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("openat(") == std::string::npos) continue;
+        ++n;
+        started = started || line.find("\"/dev/tty\"") != std::string::npos;
+        if (started && line.find("/etc/localtime") == std::string::npos) program_opens.push_back(n);
+    }
+    // The terminal, the configuration twice, and the bulletin folder and each file twice over.
+    ASSERT_GE(program_opens.size(), 7u) << ReadFile(trace);
+    for (const int when : program_opens) {
+        SCOPED_TRACE("open " + std::to_string(when));
+        WriteFile(bench.Path(Target::kAnsi), kYesterdayAnsi);
+        WriteFile(bench.Path(Target::kPlain), kYesterdayPlain);
+        options.prefix = {"strace", "-qq", "-o", "/dev/null",
+                          "-e", "inject=openat:error=EINTR:when=" + std::to_string(when)};
+        const auto run = support::RunProgram(options);
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(run.standard_output + run.standard_error, "");
+        if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+        EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+                  bench.Expected(Target::kAnsi, Held::kComplete, 0));
+        EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
+                  bench.Expected(Target::kPlain, Held::kComplete, 0));
+    }
+}
 
 // Started with standard input and output closed (as some schedulers and daemons do), the
 // files the run opens must not take those numbers: the failure message would land in the

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "bulletin/render.h"
 #include "calendar/item_calendar_text.h"
@@ -88,19 +91,16 @@ TEST_F(ProgramTest, UnattendedRunWithoutConfigurationSaysSoOnStandardError) {
     EXPECT_EQ(run.standard_output + run.standard_error, "");
 }
 
-// Root reads anything, so there the run is made as nobody, who must be able to reach the
-// program where it was built.
+// Root reads anything, so there the run is made as nobody.
 TEST_F(ProgramTest, UnreadableConfigurationGivesThePermissionCause) {
     Configure("b");
     ASSERT_EQ(chmod(Path("CORVATH1.CFG").c_str(), 0), 0);
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     auto options = support::LinuxBuild(ProgramBinary(), dir_.path);
+    std::optional<support::OtherAccountBuild> as_nobody;
     if (geteuid() == 0) {
-        options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-        support::ProgramRunOptions probe = options;
-        probe.argv = {ProgramBinary(), "--version"};
-        if (support::RunProgram(probe).exit_status != 0)
-            GTEST_SKIP() << "nobody cannot run " << ProgramBinary() << " from here";
+        as_nobody.emplace(ProgramBinary());
+        options = as_nobody->Options(65534, dir_.path);
     }
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.exit_status, 0);
@@ -357,6 +357,7 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
     };
     // A run as nobody must reach the configuration.
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
+    const support::OtherAccountBuild other_account(ProgramBinary());
     const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
     const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
     int n = 0;
@@ -381,13 +382,10 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
         ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
         Configure(folder);
 
-        auto options = support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00");
-        if (c.runner != kRoot) {
-            const std::string id = std::to_string(c.runner);
-            options.prefix.insert(options.prefix.begin(), {"setpriv", "--reuid=" + id,
-                                                           "--regid=" + id, "--clear-groups"});
-        }
-        const auto run = support::RunProgram(options);
+        const auto run = support::RunProgram(
+            c.runner == kRoot
+                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
+                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
         if (c.followed) {
             EXPECT_EQ(run.exit_status, 0) << run.standard_error;
             EXPECT_EQ(run.standard_output, "");
@@ -410,6 +408,122 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
         struct stat status {};
         ASSERT_EQ(lstat(link.c_str(), &status), 0);
         EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link itself was replaced";
+    }
+}
+
+// The same rule holds at every hop: for each folder on the way to the bulletin files (the
+// bulletin folder itself included) and for each link a link's target leads to. One link that
+// may not be followed ends the run at the ANSI file's create with status 5, and nothing is
+// created, cut or written; a loop of links ends it as a path that leads nowhere. Each case has
+// a folder of its own, in which "vault/target" is the runner's own private file; "@" in a
+// target stands for that folder's absolute path.
+TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
+    constexpr uid_t kRoot = 0;
+    constexpr uid_t kNobody = 65534;
+    constexpr uid_t kThirdAccount = 4242;
+    constexpr char kOwnersFile[] = "the target's own content\n";
+    struct Folder {
+        const char* path;
+        mode_t mode;
+        uid_t owner;
+    };
+    struct Link {
+        const char* path;
+        const char* target;
+        uid_t owner;
+    };
+    const struct {
+        const char* name;
+        uid_t runner;
+        std::vector<Folder> folders;
+        std::vector<Link> links;
+        const char* bulletin_dir;
+        int status;  // 0: TODAY.ANS leads to vault/target
+    } cases[] = {
+        {"her link behind root's, in root's sticky folder", kRoot, {{"st", 01777, kRoot}},
+         {{"st/TODAY.ANS", "TODAY.REAL", kRoot}, {"st/TODAY.REAL", "../vault/target", kNobody}},
+         "st", 5},
+        {"her link in her folder, behind root's", kRoot,
+         {{"disp", 0755, kRoot}, {"art", 0755, kNobody}},
+         {{"disp/TODAY.ANS", "../art/TODAY.ANS", kRoot},
+          {"art/TODAY.ANS", "../vault/target", kNobody}},
+         "disp", 5},
+        {"the same between two ordinary accounts", kNobody,
+         {{"disp", 0755, kNobody}, {"art", 0755, kThirdAccount}},
+         {{"disp/TODAY.ANS", "../art/TODAY.ANS", kNobody},
+          {"art/TODAY.ANS", "../vault/target", kThirdAccount}},
+         "disp", 5},
+        {"the bulletin folder her link", kRoot, {}, {{"display", "vault", kNobody}}, "display",
+         5},
+        {"her link to a folder on the way", kRoot, {}, {{"via", ".", kNobody}}, "via/vault", 5},
+        {"root's links through root's folders, one absolute", kRoot, {{"disp", 0755, kRoot}},
+         {{"display", "disp", kRoot},
+          {"disp/TODAY.ANS", "../hop", kRoot},
+          {"hop", "@/vault/target", kRoot}},
+         "display", 0},
+        {"her own links through a third account's folder, run as her", kNobody,
+         {{"art", 0777, kThirdAccount}},
+         {{"mine", "art", kNobody}, {"art/TODAY.ANS", "../vault/target", kNobody}}, "mine", 0},
+        {"a loop of root's links", kRoot, {{"disp", 0755, kRoot}},
+         {{"disp/TODAY.ANS", "TODAY.LOOP", kRoot}, {"disp/TODAY.LOOP", "TODAY.ANS", kRoot}},
+         "disp", 3},
+    };
+    ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
+    const support::OtherAccountBuild other_account(ProgramBinary());
+    const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
+    const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string here = "hops" + std::to_string(n++);
+        const std::string root = Path(here);
+        ASSERT_EQ(mkdir(root.c_str(), 0755), 0);
+        const std::string vault = root + "/vault";
+        ASSERT_EQ(mkdir(vault.c_str(), 0700), 0);
+        ASSERT_EQ(chown(vault.c_str(), c.runner, c.runner), 0);
+        WriteFile(vault + "/target", kOwnersFile);
+        ASSERT_EQ(chmod((vault + "/target").c_str(), 0600), 0);
+        ASSERT_EQ(chown((vault + "/target").c_str(), c.runner, c.runner), 0);
+        for (const Folder& folder : c.folders) {
+            const std::string path = root + "/" + folder.path;
+            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+            ASSERT_EQ(chmod(path.c_str(), folder.mode), 0);
+            ASSERT_EQ(chown(path.c_str(), folder.owner, folder.owner), 0);
+        }
+        for (const Link& link : c.links) {
+            std::string target = link.target;
+            if (target[0] == '@') target = root + target.substr(1);
+            const std::string path = root + "/" + link.path;
+            ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
+            ASSERT_EQ(lchown(path.c_str(), link.owner, link.owner), 0);
+        }
+        Configure(here + "/" + c.bulletin_dir);
+
+        const auto run = support::RunProgram(
+            c.runner == kRoot
+                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
+                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
+        EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
+        if (c.status == 0) {
+            EXPECT_EQ(run.standard_output, "");
+            EXPECT_EQ(ReadFile(vault + "/target"), ansi);
+            EXPECT_EQ(ReadFile(root + "/" + c.bulletin_dir + "/TODAY.ASC"), plain);
+            continue;
+        }
+        EXPECT_EQ(run.standard_output, support::FailureMessage(c.status, kSiteAnsiCreate));
+        EXPECT_TRUE(ReadFile(vault + "/target") == kOwnersFile) << "the target was written";
+        // Nothing new anywhere: no file but the target, and every link still a link.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_symlink()) continue;
+            EXPECT_TRUE(entry.is_directory() || entry.path() == vault + "/target")
+                << entry.path() << " was created";
+        }
+        for (const Link& link : c.links) {
+            struct stat status {};
+            ASSERT_EQ(lstat((root + "/" + link.path).c_str(), &status), 0);
+            EXPECT_TRUE(S_ISLNK(status.st_mode)) << link.path << " was replaced";
+        }
     }
 }
 
@@ -502,7 +616,7 @@ TEST_F(ProgramTest, EveryStatementIsOneWriteCall) {
           {"TODAY.ASC", render::PlainStatements(item, render::Footer(kFooter))}}) {
         std::smatch opened;
         ASSERT_TRUE(std::regex_search(trace, opened,
-                                      std::regex(std::string("\"b/") + name + "\".*= (\\d+)")))
+                                      std::regex(std::string("\"") + name + "\".*= (\\d+)")))
             << name;
         const std::string fd = opened[1];
         std::vector<std::size_t> sizes;

@@ -65,7 +65,8 @@ TEST_P(TypedKeys, AreThrownAwayAtTheEnd) {
     }
 }
 
-// The failed run is slowed down at its failing open so that there is time to type.
+// The failed run is slowed down at its failing open so that there is time to type: the look
+// for the folder "missing", made by that name.
 INSTANTIATE_TEST_SUITE_P(
     Shell, TypedKeys,
     ::testing::Values(
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"notice", Setting::kNoConfiguration, "PROGRAM", {{1000, "echo X\r"}}, 0},
         TypedCase{"failure",
                   Setting::kMissingDirectory,
-                  "strace -qq -o /dev/null -P missing/TODAY.ANS "
+                  "strace -qq -o /dev/null -P missing "
                   "-e inject=openat:delay_enter=2000000 PROGRAM > /dev/null",
                   {{1000, "echo X\r"}},
                   3},

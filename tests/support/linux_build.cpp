@@ -1,5 +1,9 @@
 #include "support/linux_build.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
 #include <stdexcept>
 
 namespace support {
@@ -24,6 +28,42 @@ ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& direc
         options.extra_environment.push_back("TZ=UTC");
         options.prefix = FakeClock(fake_time);
     }
+    return options;
+}
+
+namespace {
+
+std::string CopyForEveryone(const std::string& file, const std::string& folder) {
+    const std::string copy = folder + "/" + std::filesystem::path(file).filename().string();
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    if (::chmod(copy.c_str(), 0755) != 0) throw std::runtime_error("chmod " + copy);
+    return copy;
+}
+
+}  // namespace
+
+OtherAccountBuild::OtherAccountBuild(const std::string& binary) {
+    if (::chmod(copies_.path.c_str(), 0755) != 0) throw std::runtime_error("chmod " + copies_.path);
+    program_ = CopyForEveryone(binary, copies_.path);
+    const std::string text = ReadFile(binary);
+    if (text.rfind("#!", 0) == 0) {
+        const std::string beside = std::filesystem::path(binary).parent_path().string();
+        static const std::regex kBesideItself(R"(\$\{0%/\*\}/([^"'\s/]+))");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kBesideItself);
+             it != std::sregex_iterator(); ++it) {
+            CopyForEveryone(beside + "/" + (*it)[1].str(), copies_.path);
+        }
+    }
+    fake_clock_ = CopyForEveryone(CORVATH_FAKE_CLOCK, copies_.path);
+}
+
+ProgramRunOptions OtherAccountBuild::Options(uid_t uid, const std::string& directory,
+                                             const std::string& fake_time) const {
+    ProgramRunOptions options = LinuxBuild(program_, directory, fake_time);
+    if (!fake_time.empty()) options.prefix = {fake_clock_, fake_time};
+    const std::string id = std::to_string(uid);
+    options.prefix.insert(options.prefix.begin(),
+                          {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
     return options;
 }
 

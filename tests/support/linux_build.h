@@ -1,6 +1,8 @@
 // The Linux build as every test runs it, so that its environment is set in one place.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,24 @@ std::vector<std::string> FakeClock(const std::string& fake_time);
 // front (prepend to `prefix`) or another TZ (append to `extra_environment`) may be added.
 ProgramRunOptions LinuxBuild(const std::string& binary, const std::string& directory,
                              const std::string& fake_time = "");
+
+// The Linux build run as another account (user and group `uid`). The build and source trees
+// may sit in a folder that only their owner can enter, so what the account needs is copied
+// into a folder of its own that every account may enter, kept as long as this: the program
+// (with what a wrapper script starts from beside itself, named there as "${0%/*}/NAME") and
+// the faked clock's script.
+class OtherAccountBuild {
+  public:
+    explicit OtherAccountBuild(const std::string& binary);
+    // As LinuxBuild, as `uid`.
+    ProgramRunOptions Options(uid_t uid, const std::string& directory,
+                              const std::string& fake_time = "") const;
+
+  private:
+    TempDir copies_;
+    std::string program_;
+    std::string fake_clock_;
+};
 
 // The same run with these arguments, to its end.
 ProgramRun RunLinuxBuild(const std::string& binary, const std::string& directory,

@@ -46,7 +46,9 @@ const Record& Recorded() {
 
 using namespace memory_host;
 
-IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle,
+                      OpenCause* cause) {
+    *cause = kNoOpenCause;
     ++record.opens;
     record.opened_path.assign(path, length);
     if (script.open_fails) return script.failure;
@@ -56,7 +58,7 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     return kIoSuccess;
 }
 
-std::uint16_t HostOpenReadCause(char*, std::uint16_t) {
+std::uint16_t HostOpenReadCause(OpenCause, char*, std::uint16_t) {
     return 0;
 }
 

@@ -48,7 +48,10 @@ bool IsDevice(std::uint16_t handle) {
 
 }  // namespace
 
-IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle,
+                      OpenCause* cause) {
+    // DOS error numbers are all the program reports.
+    *cause = kNoOpenCause;
     DosPath dos_path;
     MakeDosPath(path, length, dos_path);
     Registers r{};
@@ -69,8 +72,7 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     return kIoSuccess;
 }
 
-// DOS error numbers are all the program reports.
-std::uint16_t HostOpenReadCause(char*, std::uint16_t) {
+std::uint16_t HostOpenReadCause(OpenCause, char*, std::uint16_t) {
     return 0;
 }
 
@@ -110,7 +112,7 @@ IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t
     r.dx = NearAddress(bytes);
     const IoResult result = CallDos(r);
     if (result != kIoSuccess) return result;
-    return (r.ax & 0xFFFF) < length ? kDiskFull : kIoSuccess;
+    return WriteOutcome(r.ax & 0xFFFF, length);
 }
 
 IoResult HostClose(std::int32_t handle) {

@@ -14,6 +14,7 @@
 #include "shared/status_codes.h"
 #include "host/posix/console_internal.h"
 #include "host/posix/cp437.h"
+#include "host/posix/retry.h"
 #include "host/posix/signal_policy.h"
 #include "host/process.h"
 
@@ -137,7 +138,7 @@ void QuietTerminalAgain() {
 
 void InitConsole() {
     SetSignalsForConsole();
-    const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const int fd = Retried([] { return open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0) return;
     // Touching the terminal from the background would stop the program.
     if (tcgetpgrp(fd) != getpgrp()) {

@@ -7,24 +7,28 @@
 #include "shared/status_codes.h"
 #include "host/posix/error_numbers.h"
 
-int WriteAll(int fd, const void* bytes, std::size_t length) {
+int WriteAll(int fd, const void* bytes, std::size_t length, std::size_t* written) {
     const char* next = static_cast<const char*>(bytes);
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t stored = write(fd, next + written, length - written);
+    std::size_t taken = 0;
+    int error = 0;
+    while (taken < length) {
+        const ssize_t stored = write(fd, next + taken, length - taken);
         if (stored > 0) {
-            written += static_cast<std::size_t>(stored);
+            taken += static_cast<std::size_t>(stored);
         } else if (stored == 0) {
-            return -1;
+            break;
         } else if (errno != EINTR) {
-            return errno;
+            error = errno;
+            break;
         }
     }
-    return 0;
+    if (written != nullptr) *written = taken;
+    return error;
 }
 
 IoResult WriteAllOutcome(int fd, const void* bytes, std::size_t length) {
-    const int error = WriteAll(fd, bytes, length);
-    if (error == 0) return kIoSuccess;
-    return error < 0 ? kDiskFull : ErrorCodeOf(error);
+    std::size_t written = 0;
+    const int error = WriteAll(fd, bytes, length, &written);
+    if (error != 0) return ErrorCodeOf(error);
+    return WriteOutcome(static_cast<std::uint32_t>(written), static_cast<std::uint32_t>(length));
 }

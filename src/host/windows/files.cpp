@@ -130,9 +130,8 @@ IoResult LastFailure() {
     return ErrorCodeOf(GetLastError());
 }
 
-// The system error of the most recent failed open for reading; ERROR_SUCCESS after a
-// success. A device or pipe of that name has no error of its own.
-DWORD open_read_error = ERROR_SUCCESS;
+// The cause of a failed open for reading is its system error; a device or pipe of that name
+// has no error of its own.
 constexpr DWORD kNotADiskFile = 0xFFFFFFFF;
 constexpr char kNotADiskFileCause[] = "Not a disk file";
 
@@ -154,32 +153,36 @@ std::uint16_t CopyCause(const char* text, DWORD length, char* out, std::uint16_t
 
 }  // namespace
 
-IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle) {
+IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* handle,
+                      OpenCause* cause) {
     SystemPath system_path;
-    open_read_error = MakeSystemPath(path, length, system_path);
-    if (open_read_error != ERROR_SUCCESS) return ErrorCodeOf(open_read_error);
+    const DWORD path_error = MakeSystemPath(path, length, system_path);
+    *cause = static_cast<OpenCause>(path_error);
+    if (path_error != ERROR_SUCCESS) return ErrorCodeOf(path_error);
     // Shared with readers, writers and an editor that replaces the file: a board program that
     // holds it open does not make it missing. A directory fails here with access denied.
     const HANDLE file =
         OpenFile(system_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                  OPEN_EXISTING);
     if (file == INVALID_HANDLE_VALUE) {
-        open_read_error = GetLastError();
-        return ErrorCodeOf(open_read_error);
+        const DWORD error = GetLastError();
+        *cause = static_cast<OpenCause>(error);
+        return ErrorCodeOf(error);
     }
     // Only a disk file holds a configuration; a device (CON, NUL, COM1) or a pipe is none.
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
-        open_read_error = kNotADiskFile;
-        return ErrorCodeOf(ERROR_ACCESS_DENIED);
+        *cause = static_cast<OpenCause>(kNotADiskFile);
+        return kAccessDenied;
     }
-    open_read_error = ERROR_SUCCESS;
+    *cause = kNoOpenCause;
     *handle = HandleNumber(file);
     return kIoSuccess;
 }
 
-std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
-    switch (open_read_error) {
+std::uint16_t HostOpenReadCause(OpenCause cause, char* out, std::uint16_t capacity) {
+    const auto error = static_cast<DWORD>(cause);
+    switch (error) {
         case ERROR_SUCCESS:
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
@@ -193,7 +196,7 @@ std::uint16_t HostOpenReadCause(char* out, std::uint16_t capacity) {
     // One line, in the user's language; no inserts, which the message would leave unfilled.
     const DWORD length = FormatMessageA(
         FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-        nullptr, open_read_error, 0, message, sizeof message, nullptr);
+        nullptr, error, 0, message, sizeof message, nullptr);
     return CopyCause(message, length, out, capacity);
 }
 
@@ -221,7 +224,7 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
     DWORD stored = 0;
     if (!WriteFile(FileHandle(handle), bytes, length, &stored, nullptr)) return LastFailure();
-    return stored < length ? kDiskFull : kIoSuccess;
+    return WriteOutcome(stored, length);
 }
 
 IoResult HostClose(std::int32_t handle) {
