@@ -2,12 +2,13 @@
 # `make`, `make install` into a prefix of its own and `make uninstall`, as the README gives
 # them, at the top of a fresh copy of the source tree with its default build folder: the
 # install names the prefix and installs the program stripped beside its manual page; the
-# uninstall then removes every file it wrote.
+# uninstall then removes every file it wrote, with no option that macOS's and the BSDs' xargs
+# and rm lack.
 # Usage: check_make_install.sh SOURCE_DIR WORK_DIR
 set -eu
 source_dir=$1
 work=$2
-prefix=$work/prefix
+prefix="$work/the prefix"
 tree=$work/tree
 rm -rf "$work"
 mkdir -p "$work"
@@ -26,7 +27,26 @@ printf './bin/corvath1\n./share/man/man1/corvath1.1\n' | diff - "$work/files" ||
 readelf -S "$prefix/bin/corvath1" | grep -q '\.symtab' && { echo "the installed program is not stripped"; exit 1; }
 "$prefix/bin/corvath1" --version | grep -qx 'corvath1 [0-9.]*' || { echo "the installed program does not run"; exit 1; }
 
-make uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out"; exit 1; }
+# xargs and rm that take only the options POSIX gives them (and rm's -v, which the BSDs have).
+shims=$work/posix-tools
+mkdir -p "$shims"
+for tool in xargs:EILnpstx rm:fiRrv; do
+    name=${tool%%:*}
+    cat >"$shims/$name" <<SHIM
+#!/bin/sh
+for arg; do
+    case \$arg in
+    --) break ;;
+    --*|-*[!${tool#*:}]*) echo "$name: \$arg is no option of macOS's or the BSDs' $name" >&2; exit 1 ;;
+    -*) ;;
+    *) break ;;
+    esac
+done
+exec $(command -v "$name") "\$@"
+SHIM
+    chmod +x "$shims/$name"
+done
+PATH=$shims:$PATH make uninstall >"$work/uninstall.out" 2>&1 || { cat "$work/uninstall.out"; exit 1; }
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || { echo "make uninstall left: $left"; exit 1; }
 # A second uninstall has nothing left to remove, and says so.
