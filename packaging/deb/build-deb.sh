@@ -79,5 +79,9 @@ normalize_tree "$stage/DEBIAN" "$epoch"
 
 mkdir -p "$output"
 package=$output/corvath1_${version}_$arch.deb
-SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zxz --threads-max=1 --build "$stage" "$package" >/dev/null
+# One compression thread, whatever the machine, for the same bytes; Debian 11's dpkg-deb
+# compresses with one and knows no such option.
+threads=""
+dpkg-deb --help | grep -q -- --threads-max && threads=--threads-max=1
+SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zxz $threads --build "$stage" "$package" >/dev/null
 echo "$package"

@@ -5,15 +5,6 @@ if(NOT CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
     message(STATUS "The macOS build tests need an x86-64 Linux machine; left out")
     return()
 endif()
-if(DEFINED ENV{XDG_CACHE_HOME})
-    set(tool_cache $ENV{XDG_CACHE_HOME}/corvathjester)
-elseif(DEFINED ENV{HOME})
-    set(tool_cache $ENV{HOME}/.cache/corvathjester)
-else()
-    set(tool_cache ${PROJECT_BINARY_DIR}/tool-cache)
-endif()
-set(CORVATH_TOOL_CACHE ${tool_cache} CACHE PATH "Where the tests keep the toolchains they fetch")
-
 corvath_test(macos_toolchain
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/macos/fetch_zig.sh ${CORVATH_TOOL_CACHE}
              LABELS macos TIMEOUT 900 PROPERTIES FIXTURES_SETUP macos_toolchain)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program/terminal_checks.h"
@@ -24,9 +25,18 @@ std::vector<std::string> ShellThatSignals(const std::string& setup, const std::s
     return {"/bin/sh", "-c", script + "exec " + command};
 }
 
+// The signal's name without "SIG", for the test's name (sigabbrev_np is newer than Debian 11's
+// C library).
 std::string SignalName(int signal) {
     if (signal >= SIGRTMIN) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
-    return sigabbrev_np(signal);
+    static constexpr std::pair<int, const char*> kNames[] = {
+        {SIGTERM, "TERM"}, {SIGHUP, "HUP"},   {SIGQUIT, "QUIT"},     {SIGUSR1, "USR1"},
+        {SIGUSR2, "USR2"}, {SIGALRM, "ALRM"}, {SIGVTALRM, "VTALRM"}, {SIGPROF, "PROF"},
+        {SIGIO, "POLL"},   {SIGPWR, "PWR"},   {SIGXCPU, "XCPU"}};
+    for (const auto& [number, name] : kNames) {
+        if (number == signal) return name;
+    }
+    return std::to_string(signal);
 }
 
 struct IgnoredCase {
