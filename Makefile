@@ -97,11 +97,13 @@ uninstall:
 	rm -f $(BUILD)/install_manifest.txt
 
 # The Debian package for this machine's architecture alone, into dist/; installs only the
-# packages that this needs.
+# packages that this needs. The one of an earlier tree goes first, so that the README's install
+# line names this one alone.
 DEB_BUILD := build-deb
 DIST := dist
 deb:
 	./scripts/install-deps.sh cmake make g++ dpkg-dev
+	rm -f $(DIST)/corvath1_*_$$(dpkg --print-architecture).deb
 	JOBS=$(JOBS) ./packaging/deb/build-deb.sh $$(dpkg --print-architecture) $(DEB_BUILD) $(DIST)
 
 bench:
