@@ -21,8 +21,9 @@ packages="$packages lintian dpkg-dev zip unzip g++-aarch64-linux-gnu g++-arm-lin
 packages="$packages libc6:arm64"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
-# The Debian 11 system that the sysop's commands and the tests also run in.
-packages="$packages debootstrap"
+# The Debian 11 system that the sysop's commands and the tests also run in; git for the
+# package versions of a changed tree.
+packages="$packages debootstrap git"
 # The macOS build test fetches its compiler from the npm registry over HTTPS.
 packages="$packages curl ca-certificates"
 [ "$#" -gt 0 ] && packages="$*"
