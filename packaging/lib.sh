@@ -19,8 +19,8 @@ project_version() {
 # vVERSION or, without one, the commit that added its changelog entry) keeps VERSION, so that
 # a release builds the same bytes again. A tree past it (later commits, or changes not yet
 # committed) gets VERSION+gitDATE.TIME.COMMIT, which apt sees as newer than the release and
-# than every earlier such build: dated by the last commit's time, or by the build's own when
-# there are uncommitted changes. Outside a git checkout, VERSION.
+# than every earlier such build: dated by the last commit's time, or by the newest uncommitted
+# change's. Outside a git checkout, VERSION.
 package_version() {
     release=$1
     top=$(git -C "$root" rev-parse --show-toplevel 2>/dev/null) &&
@@ -34,7 +34,14 @@ package_version() {
         return
     fi
     if [ -n "$changes" ]; then
-        stamp=$(TZ=UTC date +%Y%m%d.%H%M%S)
+        # The newest change's time: a changed or new file's, or that of the folder a deleted
+        # one was in. The same changes give the same version, in every package of a release.
+        newest=$({ git -C "$root" diff -z --name-only HEAD
+            git -C "$root" ls-files -z --others --exclude-standard; } |
+            (cd "$root" && xargs -0 sh -c \
+                'for f; do [ -e "$f" ] || f=$(dirname "$f"); stat -c %Y "$f"; done' sh) |
+            sort -n | tail -n 1)
+        stamp=$(TZ=UTC date -d "@$newest" +%Y%m%d.%H%M%S)
     else
         stamp=$(TZ=UTC git -C "$root" log -1 --format=%cd --date=format-local:%Y%m%d.%H%M%S)
     fi

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The package's version as `make deb` gives it in a git checkout, made of a fresh copy of the
 # source tree: the release's tree keeps the plain VERSION, and so does a tree tagged vVERSION;
-# each later state (a commit after the release, changes not committed, more of them, a commit
-# of them) gets a version that dpkg orders after the one before, so that apt installs it over
+# each later state (a commit after the release, a change not committed, a deleted file, a
+# commit of them) gets a version that dpkg orders after the one before, so that apt installs it over
 # an installed package. A commit builds the same bytes again; dist/ keeps the newest package
 # alone, which the README's install line names.
 # Usage: check_package_versions.sh SOURCE_DIR WORK_DIR VERSION
@@ -61,12 +61,14 @@ echo "a change" >>"$tree/README.md"
 make_deb
 changed=$built
 newer "$after" "$changed" "a change not committed"
-# Builds with changes not committed are dated to the second.
+make_deb
+[ "$built" = "$changed" ] || fail "the same changes, built again, give $built, not $changed"
+# Builds with changes not committed are dated by the newest change, to the second.
 sleep 1
-echo "another change" >>"$tree/README.md"
+rm "$tree/CHANGELOG.md"
 make_deb
 changed_again=$built
-newer "$changed" "$changed_again" "a further change not committed"
+newer "$changed" "$changed_again" "a file deleted too"
 sleep 1
 commit
 make_deb
