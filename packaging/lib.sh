@@ -41,6 +41,7 @@ package_version() {
             (cd "$root" && xargs -0 sh -c \
                 'for f; do [ -e "$f" ] || f=$(dirname "$f"); stat -c %Y "$f"; done' sh) |
             sort -n | tail -n 1)
+        [ -n "$newest" ] || newest=$(date +%s)
         stamp=$(TZ=UTC date -d "@$newest" +%Y%m%d.%H%M%S)
     else
         stamp=$(TZ=UTC git -C "$root" log -1 --format=%cd --date=format-local:%Y%m%d.%H%M%S)

@@ -25,6 +25,8 @@ if [ ! -f "$tarball" ]; then
     flock 9
 fi
 if [ ! -f "$tarball" ]; then
+    # What a killed run left half made (its mounts went with it).
+    rm -rf "$cache"/.make.*
     work=$(mktemp -d "$cache/.make.XXXXXX")
     trap 'rm -rf "$work"' EXIT
     # In a mount namespace of its own: whatever debootstrap mounts in the new system goes with
