@@ -13,8 +13,11 @@ fail() {
 }
 mkdir -p /out
 
-# Each program's bulletins, on each date, without a terminal.
+# The bulletins of PROGRAM, known as NAME, on each DATE, without a terminal.
 bulletins() {
+    program_name=$1
+    program=$2
+    shift 2
     for day in "$@"; do
         folder=/out/$program_name/$(echo "$day" | tr ' :' '_-')
         mkdir -p "$folder/b"
@@ -25,7 +28,7 @@ bulletins() {
 }
 
 if make >/out/make.log 2>&1; then
-    program_name=make program=/src/build/corvath1 bulletins "$@"
+    bulletins make /src/build/corvath1 "$@"
 else
     fail "make: $(cat /out/make.log)"
 fi
@@ -38,7 +41,7 @@ if make deb >/out/deb.log 2>&1; then
     [ -n "$libc" ] && dpkg --compare-versions "$(dpkg-query -W -f '${Version}' libc6)" ge "$libc" ||
         fail "$package: Depends: $depends"
     if dpkg -i "$package" >/out/dpkg.log 2>&1; then
-        program_name=deb program=/usr/bin/corvath1 bulletins "$@"
+        bulletins deb /usr/bin/corvath1 "$@"
         dpkg -r corvath1 >/dev/null
     else
         fail "dpkg -i $package: $(cat /out/dpkg.log)"
