@@ -11,7 +11,7 @@ RELEASE_BUILD := build-release
 DEB_BUILD := build-deb
 DIST := dist
 FUZZ_SECONDS := 60
-JOBS := $(shell nproc 2>/dev/null || echo 2)
+JOBS := $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 
 .PHONY: run test quick-test build test-build install uninstall deb bench bulletin-png clean
 
@@ -94,17 +94,23 @@ release:
 # `make uninstall` removes the files the last `make install` wrote (its manifest lists them).
 install: build
 	@echo "Installing into $(or $(PREFIX),/usr/local) (make install PREFIX=... for another prefix)"
-	cmake --install $(BUILD) --strip --prefix $(or $(PREFIX),/usr/local)
+	cmake --install $(BUILD) --strip --prefix "$(or $(PREFIX),/usr/local)"
 
+# The manifest has one path a line, the last without its line end: read and rm as POSIX has
+# them, since macOS and the BSDs have no xargs -d.
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "Nothing to uninstall: no $(BUILD)/install_manifest.txt"; exit 1; }
-	xargs -d '\n' rm -fv <$(BUILD)/install_manifest.txt
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+	    rm -f "$$file" && echo "removed $$file" || exit 1; \
+	done <$(BUILD)/install_manifest.txt
 	rm -f $(BUILD)/install_manifest.txt
 
 # The Debian package for this machine's architecture alone, into dist/; installs only the
-# packages that this needs.
+# packages that this needs. The one of an earlier tree goes first, so that the README's install
+# line names this one alone.
 deb:
 	./scripts/install-deps.sh deb
+	rm -f $(DIST)/corvath1_*_$$(dpkg --print-architecture).deb
 	JOBS=$(JOBS) ./packaging/deb/build-deb.sh $$(dpkg --print-architecture) $(DEB_BUILD) $(DIST)
 
 bench:

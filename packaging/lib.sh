@@ -15,6 +15,40 @@ project_version() {
     echo "$version"
 }
 
+# The package's version for the release VERSION. The tree of the release itself (its tag
+# vVERSION or, without one, the commit that added its changelog entry) keeps VERSION, so that
+# a release builds the same bytes again. A tree past it (later commits, or changes not yet
+# committed) gets VERSION+gitDATE.TIME.COMMIT, which apt sees as newer than the release and
+# than every earlier such build: dated by the last commit's time, or by the newest uncommitted
+# change's. Outside a git checkout, VERSION.
+package_version() {
+    release=$1
+    top=$(git -C "$root" rev-parse --show-toplevel 2>/dev/null) &&
+        [ "$(cd "$top" && pwd -P)" = "$(cd "$root" && pwd -P)" ] || { echo "$release"; return; }
+    base=$(git -C "$root" rev-parse -q --verify "refs/tags/v$release^{commit}") ||
+        base=$(git -C "$root" log -1 --format=%H -S"corvath1 ($release)" -- packaging/deb/changelog)
+    changes=$(git -C "$root" status --porcelain)
+    if [ -z "$changes" ] && [ -n "$base" ] &&
+        [ "$(git -C "$root" rev-list --count "$base..HEAD")" = 0 ]; then
+        echo "$release"
+        return
+    fi
+    if [ -n "$changes" ]; then
+        # The newest change's time: a changed or new file's, or that of the folder a deleted
+        # one was in. The same changes give the same version, in every package of a release.
+        newest=$({ git -C "$root" diff -z --name-only HEAD
+            git -C "$root" ls-files -z --others --exclude-standard; } |
+            (cd "$root" && xargs -0 sh -c \
+                'for f; do [ -e "$f" ] || f=$(dirname "$f"); stat -c %Y "$f"; done' sh) |
+            sort -n | tail -n 1)
+        [ -n "$newest" ] || newest=$(date +%s)
+        stamp=$(TZ=UTC date -d "@$newest" +%Y%m%d.%H%M%S)
+    else
+        stamp=$(TZ=UTC git -C "$root" log -1 --format=%cd --date=format-local:%Y%m%d.%H%M%S)
+    fi
+    echo "$release+git$stamp.$(git -C "$root" rev-parse --short=7 HEAD)"
+}
+
 # The path named, from the root when it is relative to the current folder.
 absolute_path() {
     case $1 in

@@ -30,6 +30,9 @@ packages="$packages lintian zip unzip g++-aarch64-linux-gnu g++-arm-linux-gnueab
 packages="$packages libc6:arm64"
 # The ARM programs' tests, under emulation.
 packages="$packages qemu-user"
+# The Debian 11 system that the sysop's commands and the tests also run in; git for the
+# package versions of a changed tree.
+packages="$packages debootstrap git"
 # The macOS build test fetches its compiler from the npm registry over HTTPS.
 packages="$packages curl ca-certificates"
 # The docs' hjson blocks are parsed with the npm registry's hjson package, fetched with npm

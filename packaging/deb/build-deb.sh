@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package of one architecture with dpkg-deb, from a Release build.
 # Usage: build-deb.sh ARCH BUILD_DIR OUTPUT_DIR   (ARCH: amd64, arm64 or armhf)
-# Writes OUTPUT_DIR/corvath1_VERSION_ARCH.deb. Two runs on the same commit give the same bytes.
+# Writes OUTPUT_DIR/corvath1_VERSION_ARCH.deb (VERSION as package_version in lib.sh gives it).
+# Two runs on the same commit give the same bytes.
 set -eu
 # shellcheck source=packaging/lib.sh
 . "$(dirname "$0")/../lib.sh"
@@ -32,6 +33,7 @@ changelog_version=$(dpkg-parsechangelog -l "$here/changelog" -S Version)
     fail "packaging/deb/changelog starts with $changelog_version, the project is $version: add an entry"
 grep -q "^\.TH .* \"Corvathjester $version\"" "$root/doc/corvath1.1" ||
     fail "doc/corvath1.1: its .TH line does not name Corvathjester $version"
+package_version=$(package_version "$version")
 
 # The tree as installed, with the program stripped by the toolchain's own strip of its
 # symbols and of the compiler's notes.
@@ -69,15 +71,19 @@ if grep -q '^CORVATH_LINKED_LIBC:' "$build/CMakeCache.txt"; then
     mkdir -p "$overrides"
     cp "$here/static.lintian-overrides" "$overrides/corvath1"
     normalize_tree "$stage/usr/share/lintian" "$epoch"
-    (cd "$source" && dpkg-gencontrol -P"$stage" -Vshlibs:Depends= \
+    (cd "$source" && dpkg-gencontrol -P"$stage" -v"$package_version" -Vshlibs:Depends= \
         -DBuilt-Using="$(c_library_sources "$build")")
 else
-    (cd "$source" && dpkg-shlibdeps -e"$binary" && dpkg-gencontrol -P"$stage")
+    (cd "$source" && dpkg-shlibdeps -e"$binary" && dpkg-gencontrol -P"$stage" -v"$package_version")
 fi
 (cd "$stage" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$stage/DEBIAN/md5sums"
 normalize_tree "$stage/DEBIAN" "$epoch"
 
 mkdir -p "$output"
-package=$output/corvath1_${version}_$arch.deb
-SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zxz --threads-max=1 --build "$stage" "$package" >/dev/null
+package=$output/corvath1_${package_version}_$arch.deb
+# One compression thread, whatever the machine, for the same bytes; Debian 11's dpkg-deb
+# compresses with one and knows no such option.
+threads=""
+dpkg-deb --help | grep -q -- --threads-max && threads=--threads-max=1
+SOURCE_DATE_EPOCH=$epoch dpkg-deb --root-owner-group -Zxz $threads --build "$stage" "$package" >/dev/null
 echo "$package"

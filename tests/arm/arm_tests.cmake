@@ -12,10 +12,14 @@ foreach(arch arm64 armhf)
     find_program(CORVATH_${arch}_QEMU qemu-${family} REQUIRED)
 
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${arch}-package)
-    set(CORVATH_${arch}_PACKAGE ${work}/dist/corvath1_${PROJECT_VERSION}_${arch}.deb)
+    # The package's name carries the version of the tree (a changed one's is the release's and
+    # more), so the package is copied to a name of its own.
+    set(CORVATH_${arch}_PACKAGE ${work}/corvath1_${arch}.deb)
     set(program ${work}/root/usr/bin/corvath1)
     add_custom_target(corvath1_${arch} ALL
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}/dist
         COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS JOBS=4
+                sh -c "package=$(\"$0\" \"$@\") && cp \"$package\" ${CORVATH_${arch}_PACKAGE}"
                 ${PROJECT_SOURCE_DIR}/packaging/deb/build-deb.sh ${arch} ${work}/build ${work}/dist
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}/root
         COMMAND dpkg-deb -x ${CORVATH_${arch}_PACKAGE} ${work}/root

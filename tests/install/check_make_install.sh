@@ -2,18 +2,41 @@
 # `make`, `make install` into a prefix of its own and `make uninstall`, as the README gives
 # them, at the top of a fresh copy of the source tree with its default build folder: the
 # install names the prefix and installs the program stripped beside its manual page; the
-# uninstall then removes every file it wrote.
+# uninstall then removes every file it wrote. None of the three uses an option of xargs or rm
+# that macOS and the BSDs lack.
 # Usage: check_make_install.sh SOURCE_DIR WORK_DIR
 set -eu
 source_dir=$1
 work=$2
-prefix=$work/prefix
+prefix="$work/the prefix"
 tree=$work/tree
 rm -rf "$work"
 mkdir -p "$work"
 "$source_dir/tests/support/fresh_copy.sh" "$source_dir" "$tree"
+# xargs and rm that take only the options POSIX gives them (and rm's -v, which the BSDs have),
+# first on the PATH of every command below.
+shims=$work/posix-tools
+mkdir -p "$shims"
+for tool in xargs:EILnpstx rm:fiRrv; do
+    name=${tool%%:*}
+    cat >"$shims/$name" <<SHIM
+#!/bin/sh
+for arg; do
+    case \$arg in
+    --) break ;;
+    --*|-*[!${tool#*:}]*) echo "$name: \$arg is no option of macOS's or the BSDs' $name" >&2; exit 1 ;;
+    -*) ;;
+    *) break ;;
+    esac
+done
+exec $(command -v "$name") "\$@"
+SHIM
+    chmod +x "$shims/$name"
+done
 # From a shell, not from inside the make that runs the tests.
-make() { (cd "$tree" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@"); }
+make() {
+    (cd "$tree" && PATH=$shims:$PATH env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory "$@")
+}
 
 make >"$work/build.out" 2>&1 || { cat "$work/build.out"; exit 1; }
 [ -x "$tree/build/corvath1" ] || { echo "make did not build build/corvath1"; exit 1; }

@@ -114,10 +114,17 @@ grep -qx 'License: Expat' "$doc/copyright" || fail "copyright does not name the 
 dpkg-deb -e "$package" "$tmp/control"
 [ "$(ls "$tmp/control")" = "$(printf 'control\nmd5sums')" ] || fail "control files: $(ls "$tmp/control" | tr '\n' ' ')"
 
-# The README's install line names the package that `make deb` writes.
+# The README's install line names the package that `make deb` writes (its pattern, with the
+# architecture's command run, matches the file's name).
 readme_package=$(sed -n 's|^sudo apt install \./dist/||p' "$source_dir/README.md")
-[ "$(eval "echo $readme_package")" = "${package##*/}" ] ||
-    fail "the README installs $readme_package, make deb wrote ${package##*/}"
+set -f
+eval "readme_pattern=$readme_package"
+set +f
+# shellcheck disable=SC2254 # the README's pattern
+case ${package##*/} in
+$readme_pattern) ;;
+*) fail "the README installs $readme_package, make deb wrote ${package##*/}" ;;
+esac
 
 # The README's first configuration, with the files as the package installs them.
 "$source_dir/tests/package/check_first_night.sh" "$root" "$source_dir/README.md" "$tmp/first-night" ||

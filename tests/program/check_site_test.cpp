@@ -160,7 +160,9 @@ std::vector<SiteCase> AllSites() {
                          Injection{file, call, when, error.name}, error.status, ansi, plain,
                          whole});
     };
-    using enum Held;
+    // (GCC 10 has no `using enum`.)
+    constexpr Held kYesterday = Held::kYesterday, kWholeStatements = Held::kWholeStatements,
+                   kComplete = Held::kComplete;
     const char* reads[] = {"read_directory", "read_name", "read_footer"};
     for (int n = 0; n < 3; ++n) {
         add(reads[n], kSiteReadBulletinDir + n, Target::kConfiguration, "read", n + 1, kYesterday,

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "program/terminal_checks.h"
@@ -33,9 +34,18 @@ std::vector<std::string> ShellThatSignals(const std::string& setup, const std::s
     return {"/bin/sh", "-c", script + "exec " + command};
 }
 
+// The signal's name without "SIG", for the test's name (sigabbrev_np is newer than Debian 11's
+// C library).
 std::string SignalName(int signal) {
     if (signal >= SIGRTMIN) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
-    return sigabbrev_np(signal);
+    static constexpr std::pair<int, const char*> kNames[] = {
+        {SIGTERM, "TERM"}, {SIGHUP, "HUP"},   {SIGQUIT, "QUIT"},     {SIGUSR1, "USR1"},
+        {SIGUSR2, "USR2"}, {SIGALRM, "ALRM"}, {SIGVTALRM, "VTALRM"}, {SIGPROF, "PROF"},
+        {SIGIO, "POLL"},   {SIGPWR, "PWR"},   {SIGXCPU, "XCPU"}};
+    for (const auto& [number, name] : kNames) {
+        if (number == signal) return name;
+    }
+    return std::to_string(signal);
 }
 
 struct IgnoredCase {
