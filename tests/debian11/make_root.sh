@@ -12,8 +12,9 @@ cache=$1/debian11-root
 suite=bullseye
 mirror=http://deb.debian.org/debian
 # The sysop's build (compiler, CMake, make, dpkg-dev for make deb) and what the tests of the
-# Linux program need: GoogleTest, libvterm, faketime, strace, man, ansilove, time zones.
-packages=build-essential,cmake,dpkg-dev,libgtest-dev,libgmock-dev,libvterm-dev,pkg-config,faketime,strace,man-db,ansilove,tzdata
+# Linux program need: GoogleTest, libvterm, faketime, strace, man, ansilove, time zones, and
+# the unix2dos that the line-end hint names.
+packages=build-essential,cmake,dpkg-dev,libgtest-dev,libgmock-dev,libvterm-dev,pkg-config,faketime,strace,man-db,ansilove,tzdata,dos2unix
 digest=$(printf '%s %s minbase %s\n' "$suite" "$mirror" "$packages" | sha256sum | cut -c 1-12)
 tarball=$cache/$suite-$digest.tar.gz
 

@@ -50,12 +50,13 @@ else
     fail "make deb: $(cat /out/deb.log)"
 fi
 
-# The test build, less the other platforms and the package, which need the emulators.
+# The test build, less the other platforms and the package, which need the emulators, and
+# the docs' own checks (their parsers, python3 and npm's hjson, are not the program's).
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCORVATH_TESTS=ON -DCORVATH_SANITIZE=ON \
     -DCORVATH_PLATFORM_TESTS=OFF >/out/test-build.log 2>&1 &&
     cmake --build build-test -j "$JOBS" >>/out/test-build.log 2>&1 ||
     { fail "the test build: $(grep -E 'error|Error' /out/test-build.log | head -n 20)"; exit 1; }
-(cd build-test && ctest --output-on-failure -j "$JOBS") >/out/ctest.log 2>&1 ||
+(cd build-test && ctest --output-on-failure -j "$JOBS" -LE docs) >/out/ctest.log 2>&1 ||
     fail "ctest, the failed tests' output:
 $(grep -v '^ *Start \|  Passed  ' /out/ctest.log)"
 tail -n 3 /out/ctest.log
