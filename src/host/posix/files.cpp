@@ -50,7 +50,8 @@ int StatusOfOpenFile(int fd, struct stat* status) {
 #endif
 }
 
-IoResult Failure() {
+// The error of the system call that just failed, as the program's error code.
+IoResult LastSystemError() {
     return ErrorCodeOf(errno);
 }
 
@@ -365,7 +366,7 @@ IoResult HostOpenRead(const char* path, std::uint16_t length, std::int32_t* hand
     }
     if (fd < 0) {
         *cause = errno;
-        return Failure();
+        return LastSystemError();
     }
     // Only a regular file holds a configuration; a directory, device or pipe is no file.
     struct stat status {};
@@ -395,7 +396,7 @@ IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capac
             *count = static_cast<std::uint16_t>(got);
             return kIoSuccess;
         }
-        if (errno != EINTR) return Failure();
+        if (errno != EINTR) return LastSystemError();
     }
 }
 
@@ -405,7 +406,7 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
         return ErrorCodeOf(error);
     }
     const int fd = CreateAlongSafeLinks(host_path);
-    if (fd < 0) return Failure();
+    if (fd < 0) return LastSystemError();
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *handle = fd;
     return kIoSuccess;
@@ -417,7 +418,7 @@ IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t
 
 IoResult HostClose(std::int32_t handle) {
     // After EINTR the descriptor is gone all the same on this system.
-    if (close(handle) != 0 && errno != EINTR) return Failure();
+    if (close(handle) != 0 && errno != EINTR) return LastSystemError();
     return kIoSuccess;
 }
 

@@ -126,7 +126,8 @@ HANDLE FileHandle(std::int32_t number) {
     return LongToHandle(number);
 }
 
-IoResult LastFailure() {
+// The error of the system call that just failed, as the program's error code.
+IoResult LastSystemError() {
     return ErrorCodeOf(GetLastError());
 }
 
@@ -203,7 +204,7 @@ std::uint16_t HostOpenReadCause(OpenCause cause, char* out, std::uint16_t capaci
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
                   std::uint16_t* count) {
     DWORD got = 0;
-    if (!ReadFile(FileHandle(handle), buffer, capacity, &got, nullptr)) return LastFailure();
+    if (!ReadFile(FileHandle(handle), buffer, capacity, &got, nullptr)) return LastSystemError();
     *count = static_cast<std::uint16_t>(got);
     return kIoSuccess;
 }
@@ -216,19 +217,19 @@ IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle
     // show the bulletin, and two runs at the same moment both write it whole.
     const HANDLE file =
         OpenFile(system_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE) return LastFailure();
+    if (file == INVALID_HANDLE_VALUE) return LastSystemError();
     *handle = HandleNumber(file);
     return kIoSuccess;
 }
 
 IoResult HostWrite(std::int32_t handle, const std::uint8_t* bytes, std::uint16_t length) {
     DWORD stored = 0;
-    if (!WriteFile(FileHandle(handle), bytes, length, &stored, nullptr)) return LastFailure();
+    if (!WriteFile(FileHandle(handle), bytes, length, &stored, nullptr)) return LastSystemError();
     return WriteOutcome(stored, length);
 }
 
 IoResult HostClose(std::int32_t handle) {
-    return CloseHandle(FileHandle(handle)) ? kIoSuccess : LastFailure();
+    return CloseHandle(FileHandle(handle)) ? kIoSuccess : LastSystemError();
 }
 
 // Ctrl-C and Ctrl-Break are merely recorded by the console. Closing the console window ends
