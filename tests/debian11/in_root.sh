@@ -6,8 +6,13 @@
 set -eu
 # The mounts live in a mount namespace of their own, so that they end with it even when this
 # script is killed, and nothing below ROOT stays mounted for a later rm -rf to reach through.
+# Where / is no mount point of its own (a build in a chroot), its propagation cannot be made
+# private: the mounts are then as shared as the parent's, and the trap below alone takes them
+# away (the ones made here are all fresh file systems, none of the machine's own).
 if [ -z "${CORVATH_ROOT_NAMESPACE:-}" ]; then
-    CORVATH_ROOT_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+    propagation=private
+    unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+    CORVATH_ROOT_NAMESPACE=1 exec unshare --mount --propagation "$propagation" "$0" "$@"
 fi
 root=$1
 shift

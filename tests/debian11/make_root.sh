@@ -31,8 +31,10 @@ if [ ! -f "$tarball" ]; then
     work=$(mktemp -d "$cache/.make.XXXXXX")
     trap 'rm -rf "$work"' EXIT
     # In a mount namespace of its own: whatever debootstrap mounts in the new system goes with
-    # it, even when it is killed.
-    unshare --mount --propagation private debootstrap --variant=minbase --include="$packages" \
+    # it, even when it is killed (but where / is no mount point, as in a chroot: see in_root.sh).
+    propagation=private
+    unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
+    unshare --mount --propagation "$propagation" debootstrap --variant=minbase --include="$packages" \
         "$suite" "$work/root" "$mirror" >"$work/log" 2>&1 || { tail -n 30 "$work/log" >&2; exit 1; }
     chroot "$work/root" apt-get clean
     rm -rf "$work/root/var/lib/apt/lists/"*
