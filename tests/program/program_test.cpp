@@ -322,6 +322,13 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
+// The accounts that own the links and folders of the two tests below, and the content of the
+// file a link must not carry a run's writes into.
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kThirdAccount = 4242;
+constexpr char kOwnersFile[] = "the target's own content\n";
+
 // A bulletin file that is a symbolic link is followed only when the link belongs to the
 // account the run is made as, or to root in a folder of root's; otherwise the run ends at that
 // create with status 5 and changes nothing. Links and folders are given to nobody and to a
@@ -329,10 +336,6 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
 // a run as root (or as another account) into a file that is not hers.
 TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     const struct {
         const char* name;
         uid_t runner, folder_owner, link_owner;
@@ -419,10 +422,6 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
 // target stands for that folder's absolute path.
 TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     struct Folder {
         const char* path;
         mode_t mode;
