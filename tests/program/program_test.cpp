@@ -322,6 +322,21 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
     EXPECT_FALSE(FileExists(Path("b/TODAY.ASC")));
 }
 
+// The accounts that own the links and folders of the two tests below, and the content of the
+// file a link must not carry a run's writes into.
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kThirdAccount = 4242;
+constexpr char kOwnersFile[] = "the target's own content\n";
+
+// A run in `folder` on 9 March, as root or as `runner` through `other_account`.
+support::ProgramRun RunOn9March(uid_t runner, const support::OtherAccountBuild& other_account,
+                                const std::string& folder) {
+    return support::RunProgram(
+        runner == kRoot ? support::LinuxBuild(ProgramBinary(), folder, "2024-03-09 12:00:00")
+                        : other_account.Options(runner, folder, "2024-03-09 12:00:00"));
+}
+
 // A bulletin file that is a symbolic link is followed only when the link belongs to the
 // account the run is made as, or to root in a folder of root's; otherwise the run ends at that
 // create with status 5 and changes nothing. Links and folders are given to nobody and to a
@@ -329,10 +344,6 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
 // a run as root (or as another account) into a file that is not hers.
 TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     const struct {
         const char* name;
         uid_t runner, folder_owner, link_owner;
@@ -382,10 +393,7 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
         ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
         Configure(folder);
 
-        const auto run = support::RunProgram(
-            c.runner == kRoot
-                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
-                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
+        const auto run = RunOn9March(c.runner, other_account, dir_.path);
         if (c.followed) {
             EXPECT_EQ(run.exit_status, 0) << run.standard_error;
             EXPECT_EQ(run.standard_output, "");
@@ -419,10 +427,6 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
 // target stands for that folder's absolute path.
 TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     struct Folder {
         const char* path;
         mode_t mode;
@@ -500,10 +504,7 @@ TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
         }
         Configure(here + "/" + c.bulletin_dir);
 
-        const auto run = support::RunProgram(
-            c.runner == kRoot
-                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
-                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
+        const auto run = RunOn9March(c.runner, other_account, dir_.path);
         EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
         if (c.status == 0) {
             EXPECT_EQ(run.standard_output, "");
