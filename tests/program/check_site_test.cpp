@@ -127,6 +127,12 @@ struct Bench {
                render::Plain(item, render::Footer(footer));
     }
 
+    // Both files as a run without faults writes them.
+    void ExpectCompleteBulletins() const {
+        EXPECT_EQ(ReadFile(Path(Target::kAnsi)), Expected(Target::kAnsi, Held::kComplete, 0));
+        EXPECT_EQ(ReadFile(Path(Target::kPlain)), Expected(Target::kPlain, Held::kComplete, 0));
+    }
+
     support::TempDir temp;
     std::string root, bulletin_dir, footer;
     DailyItem item;
@@ -282,10 +288,7 @@ TEST_P(Interrupted, CallIsNoFailure) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output + run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-              bench.Expected(Target::kAnsi, Held::kComplete, 0));
-    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
-              bench.Expected(Target::kPlain, Held::kComplete, 0));
+    bench.ExpectCompleteBulletins();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,10 +330,7 @@ TEST(InterruptedOpens, AreMadeAgain) {
         EXPECT_EQ(run.exit_status, 0);
         EXPECT_EQ(run.standard_output + run.standard_error, "");
         if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-        EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-                  bench.Expected(Target::kAnsi, Held::kComplete, 0));
-        EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
-                  bench.Expected(Target::kPlain, Held::kComplete, 0));
+        bench.ExpectCompleteBulletins();
     }
 }
 

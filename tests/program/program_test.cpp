@@ -26,6 +26,13 @@ using support::WriteFile;
 
 constexpr char kFooter[] = "Call 555-0100, night and day";
 
+// The accounts the runs as root hand folders, files and links to, and what a file of the
+// runner's holds that the run must not write.
+constexpr uid_t kRoot = 0;
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kThirdAccount = 4242;
+constexpr char kOwnersFile[] = "the target's own content\n";
+
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { mkdir(dir_.file("b").c_str(), 0755); }
@@ -100,7 +107,7 @@ TEST_F(ProgramTest, UnreadableConfigurationGivesThePermissionCause) {
     std::optional<support::OtherAccountBuild> as_nobody;
     if (geteuid() == 0) {
         as_nobody.emplace(ProgramBinary());
-        options = as_nobody->Options(65534, dir_.path);
+        options = as_nobody->Options(kNobody, dir_.path);
     }
     const auto run = support::RunProgram(options);
     EXPECT_EQ(run.exit_status, 0);
@@ -329,10 +336,6 @@ TEST_F(ProgramTest, FifoInPlaceOfTheAnsiFileFailsAtOnce) {
 // a run as root (or as another account) into a file that is not hers.
 TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     const struct {
         const char* name;
         uid_t runner, folder_owner, link_owner;
@@ -419,10 +422,6 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
 // target stands for that folder's absolute path.
 TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give links to other accounts";
-    constexpr uid_t kRoot = 0;
-    constexpr uid_t kNobody = 65534;
-    constexpr uid_t kThirdAccount = 4242;
-    constexpr char kOwnersFile[] = "the target's own content\n";
     struct Folder {
         const char* path;
         mode_t mode;
