@@ -11,22 +11,7 @@ version=3.2.2
 integrity=sha512-MkUeB0cTIlppeSsndgESkfFD21T2nXPRaBStLtf3cAYA2bVEFdXlodZB0TukwZiobPD1Ksax5DK4RTZeaXCI3Q==
 parser=$cache/hjson-$version
 
-# The folder appears only by the rename below, after the check: when it is there, it is whole.
-if [ ! -f "$parser/package.json" ]; then
-    mkdir -p "$cache"
-    work=$(mktemp -d "$cache/.fetch.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    # npm's own cache stays in the scratch folder, so that nothing is left outside CACHE_DIR.
-    (cd "$work" && npm pack --silent --cache "$work/npm-cache" "hjson@$version" >/dev/null)
-    expected=$(printf '%s' "${integrity#sha512-}" | base64 -d | od -An -v -tx1 | tr -d ' \n')
-    actual=$(sha512sum "$work/hjson-$version.tgz" | cut -d ' ' -f 1)
-    if [ "$actual" != "$expected" ]; then
-        echo "fetch_hjson.sh: hjson $version does not have the pinned sha512 ($integrity)" >&2
-        exit 1
-    fi
-    mkdir "$work/unpacked"
-    tar -xzf "$work/hjson-$version.tgz" -C "$work/unpacked"
-    # Another run may have put its own copy in place meanwhile; either one will do.
-    mv -T "$work/unpacked/package" "$parser" 2>/dev/null || [ -f "$parser/package.json" ]
-fi
+# npm's own cache stays in the scratch folder, so that nothing is left outside CACHE_DIR.
+"${0%/*}/../support/fetch_pinned_package.sh" "$parser" "$integrity" \
+    npm pack --silent --cache npm-cache "hjson@$version"
 echo "$parser"
