@@ -301,36 +301,46 @@ INSTANTIATE_TEST_SUITE_P(
 // Every open the program makes, interrupted once in turn: it is made again, and the run is
 // the uninterrupted one. The opens are counted in a run without faults; those of the loader
 // and the sanitizer before the program starts (its first is the terminal's) and the C
-// library's own of the time zone are not the program's to make again.
+// library's own of the time zone are not the program's to make again. A configuration named
+// in lower case adds the open of the folder that is searched for it.
 TEST(InterruptedOpens, AreMadeAgain) {
     const Bench bench;
-    const std::string trace = bench.root + "/opens.txt";
-    auto options = support::LinuxBuild(CORVATH_BINARY, bench.root);
-    options.prefix = {"strace", "-qq", "-e", "trace=openat", "-o", trace};
-    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
-    std::vector<int> program_opens;
-    std::istringstream lines(ReadFile(trace));
-    bool started = false;
-    int n = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("openat(") == std::string::npos) continue;
-        ++n;
-        started = started || line.find("\"/dev/tty\"") != std::string::npos;
-        if (started && line.find("/etc/localtime") == std::string::npos) program_opens.push_back(n);
-    }
-    // The terminal, the configuration twice, and the bulletin folder and each file twice over.
-    ASSERT_GE(program_opens.size(), 7u) << ReadFile(trace);
-    for (const int when : program_opens) {
-        SCOPED_TRACE("open " + std::to_string(when));
-        WriteFile(bench.Path(Target::kAnsi), kYesterdayAnsi);
-        WriteFile(bench.Path(Target::kPlain), kYesterdayPlain);
-        options.prefix = {"strace", "-qq", "-o", "/dev/null",
-                          "-e", "inject=openat:error=EINTR:when=" + std::to_string(when)};
-        const auto run = support::RunProgram(options);
-        EXPECT_EQ(run.exit_status, 0);
-        EXPECT_EQ(run.standard_output + run.standard_error, "");
-        if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-        bench.ExpectCompleteBulletins();
+    for (const bool lower_case : {false, true}) {
+        SCOPED_TRACE(lower_case ? "configuration named in lower case" : "named exactly");
+        if (lower_case) {
+            std::filesystem::rename(bench.Path(Target::kConfiguration),
+                                    bench.root + "/corvath1.cfg");
+        }
+        const std::string trace = bench.root + "/opens.txt";
+        auto options = support::LinuxBuild(CORVATH_BINARY, bench.root);
+        options.prefix = {"strace", "-qq", "-e", "trace=openat", "-o", trace};
+        ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+        std::vector<int> program_opens;
+        std::istringstream lines(ReadFile(trace));
+        bool started = false;
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("openat(") == std::string::npos) continue;
+            ++n;
+            started = started || line.find("\"/dev/tty\"") != std::string::npos;
+            if (started && line.find("/etc/localtime") == std::string::npos)
+                program_opens.push_back(n);
+        }
+        // The terminal, the configuration twice (and the folder searched for its name), and
+        // the bulletin folder and each file twice over.
+        ASSERT_GE(program_opens.size(), lower_case ? 9u : 7u) << ReadFile(trace);
+        for (const int when : program_opens) {
+            SCOPED_TRACE("open " + std::to_string(when));
+            WriteFile(bench.Path(Target::kAnsi), kYesterdayAnsi);
+            WriteFile(bench.Path(Target::kPlain), kYesterdayPlain);
+            options.prefix = {"strace", "-qq", "-o", "/dev/null",
+                              "-e", "inject=openat:error=EINTR:when=" + std::to_string(when)};
+            const auto run = support::RunProgram(options);
+            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.standard_output + run.standard_error, "");
+            if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+            bench.ExpectCompleteBulletins();
+        }
     }
 }
 
