@@ -95,7 +95,9 @@ struct Bench {
         return bulletin_dir + "/BULLETIN.ASC";
     }
 
-    support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {}) const {
+    // `more`: strace's arguments for a further fault (and the path it is made at).
+    support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {},
+                            const std::vector<std::string>& more = {}) const {
         auto options = support::LinuxBuild(CORVATH_BINARY, root);
         if (!argv.empty()) options.argv = argv;
         const std::string fault = std::string("inject=") + injection.call +
@@ -103,6 +105,7 @@ struct Bench {
                                   ":when=" + std::to_string(injection.when);
         options.prefix = {"strace", "-qq", "-o", "/dev/null",
                           "-e",     fault, "-P", Path(injection.file)};
+        options.prefix.insert(options.prefix.end(), more.begin(), more.end());
         return support::RunProgram(options);
     }
 
@@ -346,24 +349,38 @@ TEST(InterruptedOpens, AreMadeAgain) {
 
 // Started with standard input and output closed (as some schedulers and daemons do), the
 // files the run opens must not take those numbers: the failure message would land in the
-// ANSI file.
+// ANSI file. /dev/null takes them first, and an interrupted open of it is made again.
 TEST(ClosedStandardDescriptors, FailureMessageStaysOutOfTheFiles) {
-    const Bench bench;
-    const std::string configuration = ReadFile(bench.Path(Target::kConfiguration));
-    const auto run = bench.Run({Target::kAnsi, "write", 5, "EIO"},
-                               {"/bin/sh", "-c", "exec 0<&- 1>&- \"$0\"", CORVATH_BINARY});
-    EXPECT_EQ(run.exit_status, 162);
-    EXPECT_EQ(run.standard_error, "");
-    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-              bench.Expected(Target::kAnsi, Held::kWholeStatements, 4));
-    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
-    EXPECT_EQ(ReadFile(bench.Path(Target::kConfiguration)), configuration);
-    std::size_t entries = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.root)) {
-        entries += entry.is_regular_file() ? 1 : 0;
+    const struct {
+        const char* name;
+        const char* closing;
+        std::vector<std::string> more;  // strace's arguments for a further fault
+    } cases[] = {
+        {"input and output closed", "exec 0<&- 1>&-", {}},
+        {"the first open of their stand-in interrupted", "exec 0<&- 1>&-",
+         {"-e", "inject=openat:error=EINTR:when=1", "-P", "/dev/null"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bench bench;
+        const std::string configuration = ReadFile(bench.Path(Target::kConfiguration));
+        const auto run = bench.Run({Target::kAnsi, "write", 5, "EIO"},
+                                   {"/bin/sh", "-c", std::string(c.closing) + " \"$0\"",
+                                    CORVATH_BINARY},
+                                   c.more);
+        EXPECT_EQ(run.exit_status, 162);
+        EXPECT_EQ(run.standard_error, "");
+        if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+        EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+                  bench.Expected(Target::kAnsi, Held::kWholeStatements, 4));
+        EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
+        EXPECT_EQ(ReadFile(bench.Path(Target::kConfiguration)), configuration);
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.root)) {
+            entries += entry.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(entries, 3u) << "a file of its own was written";
     }
-    EXPECT_EQ(entries, 3u) << "a file of its own was written";
 }
 
 }  // namespace
