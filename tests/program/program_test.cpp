@@ -50,6 +50,17 @@ class ProgramTest : public ::testing::Test {
 
     std::string Path(const std::string& name) const { return dir_.file(name); }
 
+    // The link tests' run on March 9th, as root in place or as another account from its copy.
+    support::ProgramRun RunOnTheLinkTestsDate(uid_t runner,
+                                              const support::OtherAccountBuild& other_account) {
+        constexpr char kDate[] = "2024-03-09 12:00:00";
+        return support::RunProgram(runner == kRoot
+                                       ? support::LinuxBuild(ProgramBinary(), dir_.path, kDate)
+                                       : other_account.Options(runner, dir_.path, kDate));
+    }
+    // What those runs write on that date.
+    const DailyItem link_tests_item_ = render::ItemFor(3, 9);
+
     support::TempDir dir_;
 };
 
@@ -361,8 +372,8 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
     // A run as nobody must reach the configuration.
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     const support::OtherAccountBuild other_account(ProgramBinary());
-    const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
-    const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
+    const std::string ansi = render::Ansi(link_tests_item_, render::Footer(kFooter));
+    const std::string plain = render::Plain(link_tests_item_, render::Footer(kFooter));
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,10 +396,7 @@ TEST_F(ProgramTest, BulletinLinksAreFollowedOnlyWhenTheRunOrRootOwnsThem) {
         ASSERT_EQ(lchown(link.c_str(), c.link_owner, c.link_owner), 0);
         Configure(folder);
 
-        const auto run = support::RunProgram(
-            c.runner == kRoot
-                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
-                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
+        const auto run = RunOnTheLinkTestsDate(c.runner, other_account);
         if (c.followed) {
             EXPECT_EQ(run.exit_status, 0) << run.standard_error;
             EXPECT_EQ(run.standard_output, "");
@@ -470,8 +478,8 @@ TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
     };
     ASSERT_EQ(chmod(dir_.path.c_str(), 0755), 0);
     const support::OtherAccountBuild other_account(ProgramBinary());
-    const std::string ansi = render::Ansi(render::ItemFor(3, 9), render::Footer(kFooter));
-    const std::string plain = render::Plain(render::ItemFor(3, 9), render::Footer(kFooter));
+    const std::string ansi = render::Ansi(link_tests_item_, render::Footer(kFooter));
+    const std::string plain = render::Plain(link_tests_item_, render::Footer(kFooter));
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,10 +507,7 @@ TEST_F(ProgramTest, EveryLinkOnTheWayIsJudgedByTheSameRule) {
         }
         Configure(here + "/" + c.bulletin_dir);
 
-        const auto run = support::RunProgram(
-            c.runner == kRoot
-                ? support::LinuxBuild(ProgramBinary(), dir_.path, "2024-03-09 12:00:00")
-                : other_account.Options(c.runner, dir_.path, "2024-03-09 12:00:00"));
+        const auto run = RunOnTheLinkTestsDate(c.runner, other_account);
         EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
         if (c.status == 0) {
             EXPECT_EQ(run.standard_output, "");
