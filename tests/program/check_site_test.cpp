@@ -95,7 +95,9 @@ struct Bench {
         return bulletin_dir + "/BULLETIN.ASC";
     }
 
-    support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {}) const {
+    // `more`: strace's arguments for a further fault (and the path it is made at).
+    support::ProgramRun Run(const Injection& injection, std::vector<std::string> argv = {},
+                            const std::vector<std::string>& more = {}) const {
         auto options = support::LinuxBuild(CORVATH_BINARY, root);
         if (!argv.empty()) options.argv = argv;
         const std::string fault = std::string("inject=") + injection.call +
@@ -103,6 +105,7 @@ struct Bench {
                                   ":when=" + std::to_string(injection.when);
         options.prefix = {"strace", "-qq", "-o", "/dev/null",
                           "-e",     fault, "-P", Path(injection.file)};
+        options.prefix.insert(options.prefix.end(), more.begin(), more.end());
         return support::RunProgram(options);
     }
 
@@ -125,6 +128,12 @@ struct Bench {
     bool SameDay() const {
         return render::Plain(render::ItemForToday(), render::Footer(footer)) ==
                render::Plain(item, render::Footer(footer));
+    }
+
+    // Both files as a run without faults writes them.
+    void ExpectCompleteBulletins() const {
+        EXPECT_EQ(ReadFile(Path(Target::kAnsi)), Expected(Target::kAnsi, Held::kComplete, 0));
+        EXPECT_EQ(ReadFile(Path(Target::kPlain)), Expected(Target::kPlain, Held::kComplete, 0));
     }
 
     support::TempDir temp;
@@ -282,10 +291,7 @@ TEST_P(Interrupted, CallIsNoFailure) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(run.standard_output + run.standard_error, "");
     if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-              bench.Expected(Target::kAnsi, Held::kComplete, 0));
-    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
-              bench.Expected(Target::kPlain, Held::kComplete, 0));
+    bench.ExpectCompleteBulletins();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,62 +304,83 @@ INSTANTIATE_TEST_SUITE_P(
 // Every open the program makes, interrupted once in turn: it is made again, and the run is
 // the uninterrupted one. The opens are counted in a run without faults; those of the loader
 // and the sanitizer before the program starts (its first is the terminal's) and the C
-// library's own of the time zone are not the program's to make again.
+// library's own of the time zone are not the program's to make again. A configuration named
+// in lower case adds the open of the folder that is searched for it.
 TEST(InterruptedOpens, AreMadeAgain) {
     const Bench bench;
-    const std::string trace = bench.root + "/opens.txt";
-    auto options = support::LinuxBuild(CORVATH_BINARY, bench.root);
-    options.prefix = {"strace", "-qq", "-e", "trace=openat", "-o", trace};
-    ASSERT_EQ(support::RunProgram(options).exit_status, 0);
-    std::vector<int> program_opens;
-    std::istringstream lines(ReadFile(trace));
-    bool started = false;
-    int n = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("openat(") == std::string::npos) continue;
-        ++n;
-        started = started || line.find("\"/dev/tty\"") != std::string::npos;
-        if (started && line.find("/etc/localtime") == std::string::npos) program_opens.push_back(n);
-    }
-    // The terminal, the configuration twice, and the bulletin folder and each file twice over.
-    ASSERT_GE(program_opens.size(), 7u) << ReadFile(trace);
-    for (const int when : program_opens) {
-        SCOPED_TRACE("open " + std::to_string(when));
-        WriteFile(bench.Path(Target::kAnsi), kYesterdayAnsi);
-        WriteFile(bench.Path(Target::kPlain), kYesterdayPlain);
-        options.prefix = {"strace", "-qq", "-o", "/dev/null",
-                          "-e", "inject=openat:error=EINTR:when=" + std::to_string(when)};
-        const auto run = support::RunProgram(options);
-        EXPECT_EQ(run.exit_status, 0);
-        EXPECT_EQ(run.standard_output + run.standard_error, "");
-        if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-        EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-                  bench.Expected(Target::kAnsi, Held::kComplete, 0));
-        EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)),
-                  bench.Expected(Target::kPlain, Held::kComplete, 0));
+    for (const bool lower_case : {false, true}) {
+        SCOPED_TRACE(lower_case ? "configuration named in lower case" : "named exactly");
+        if (lower_case) {
+            std::filesystem::rename(bench.Path(Target::kConfiguration),
+                                    bench.root + "/corvath1.cfg");
+        }
+        const std::string trace = bench.root + "/opens.txt";
+        auto options = support::LinuxBuild(CORVATH_BINARY, bench.root);
+        options.prefix = {"strace", "-qq", "-e", "trace=openat", "-o", trace};
+        ASSERT_EQ(support::RunProgram(options).exit_status, 0);
+        std::vector<int> program_opens;
+        std::istringstream lines(ReadFile(trace));
+        bool started = false;
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("openat(") == std::string::npos) continue;
+            ++n;
+            started = started || line.find("\"/dev/tty\"") != std::string::npos;
+            if (started && line.find("/etc/localtime") == std::string::npos)
+                program_opens.push_back(n);
+        }
+        // The terminal, the configuration twice (and the folder searched for its name), and
+        // the bulletin folder and each file twice over.
+        ASSERT_GE(program_opens.size(), lower_case ? 9u : 7u) << ReadFile(trace);
+        for (const int when : program_opens) {
+            SCOPED_TRACE("open " + std::to_string(when));
+            WriteFile(bench.Path(Target::kAnsi), kYesterdayAnsi);
+            WriteFile(bench.Path(Target::kPlain), kYesterdayPlain);
+            options.prefix = {"strace", "-qq", "-o", "/dev/null",
+                              "-e", "inject=openat:error=EINTR:when=" + std::to_string(when)};
+            const auto run = support::RunProgram(options);
+            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.standard_output + run.standard_error, "");
+            if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+            bench.ExpectCompleteBulletins();
+        }
     }
 }
 
 // Started with standard input and output closed (as some schedulers and daemons do), the
 // files the run opens must not take those numbers: the failure message would land in the
-// ANSI file.
+// ANSI file. /dev/null takes them first, and an interrupted open of it is made again.
 TEST(ClosedStandardDescriptors, FailureMessageStaysOutOfTheFiles) {
-    const Bench bench;
-    const std::string configuration = ReadFile(bench.Path(Target::kConfiguration));
-    const auto run = bench.Run({Target::kAnsi, "write", 5, "EIO"},
-                               {"/bin/sh", "-c", "exec 0<&- 1>&- \"$0\"", CORVATH_BINARY});
-    EXPECT_EQ(run.exit_status, 162);
-    EXPECT_EQ(run.standard_error, "");
-    if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
-    EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
-              bench.Expected(Target::kAnsi, Held::kWholeStatements, 4));
-    EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
-    EXPECT_EQ(ReadFile(bench.Path(Target::kConfiguration)), configuration);
-    std::size_t entries = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.root)) {
-        entries += entry.is_regular_file() ? 1 : 0;
+    const struct {
+        const char* name;
+        const char* closing;
+        std::vector<std::string> more;  // strace's arguments for a further fault
+    } cases[] = {
+        {"input and output closed", "exec 0<&- 1>&-", {}},
+        {"the first open of their stand-in interrupted", "exec 0<&- 1>&-",
+         {"-e", "inject=openat:error=EINTR:when=1", "-P", "/dev/null"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bench bench;
+        const std::string configuration = ReadFile(bench.Path(Target::kConfiguration));
+        const auto run = bench.Run({Target::kAnsi, "write", 5, "EIO"},
+                                   {"/bin/sh", "-c", std::string(c.closing) + " \"$0\"",
+                                    CORVATH_BINARY},
+                                   c.more);
+        EXPECT_EQ(run.exit_status, 162);
+        EXPECT_EQ(run.standard_error, "");
+        if (!bench.SameDay()) GTEST_SKIP() << "the run went past midnight";
+        EXPECT_EQ(ReadFile(bench.Path(Target::kAnsi)),
+                  bench.Expected(Target::kAnsi, Held::kWholeStatements, 4));
+        EXPECT_EQ(ReadFile(bench.Path(Target::kPlain)), kYesterdayPlain);
+        EXPECT_EQ(ReadFile(bench.Path(Target::kConfiguration)), configuration);
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.root)) {
+            entries += entry.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(entries, 3u) << "a file of its own was written";
     }
-    EXPECT_EQ(entries, 3u) << "a file of its own was written";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -553,6 +554,27 @@ TEST(TempDir, HoldsBinaryFilesAndIsRemovedWithItsContents) {
     EXPECT_FALSE(FileExists(kept_path));
     EXPECT_THROW(ReadFile(kept_path + "/data.bin"), std::runtime_error);
     EXPECT_THROW(WriteFile(kept_path + "/data.bin", "x"), std::runtime_error);
+}
+
+// A run as another account needs nothing from the folders the program was built in: here the
+// program, and a wrapper that starts it from beside itself, lie in a folder that only its
+// owner may enter, as a build tree under root's home does.
+TEST(OtherAccountBuild, RunsWhatLiesInAFolderOnlyItsOwnerMayEnter) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run a program as another account";
+    const TempDir private_folder;
+    ASSERT_EQ(::chmod(private_folder.path.c_str(), 0700), 0);
+    std::filesystem::copy_file(CORVATH_BINARY, private_folder.file("corvath1"));
+    const std::string wrapper = private_folder.file("start.sh");
+    WriteFile(wrapper, "#!/bin/sh\nexec \"${0%/*}/corvath1\" \"$@\"\n");
+    ASSERT_EQ(::chmod(wrapper.c_str(), 0755), 0);
+    const TempDir work;
+    ASSERT_EQ(::chmod(work.path.c_str(), 0777), 0);
+    WriteFile(work.file("CORVATH1.CFG"), ".\r\nTODAY\r\nfooter\r\n");
+    const OtherAccountBuild nobody(wrapper);
+    const auto run = RunProgram(nobody.Options(65534, work.path, "2024-03-09 12:00:00"));
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    EXPECT_TRUE(FileExists(work.file("TODAY.ANS")));
+    EXPECT_TRUE(FileExists(work.file("TODAY.ASC")));
 }
 
 }  // namespace

@@ -37,13 +37,17 @@ int HostPath(const char* path, std::uint16_t length, HostPathText& host_path) {
     return 0;
 }
 
+#ifdef AT_EMPTY_PATH
+// The name that, with AT_EMPTY_PATH, means the descriptor's own file.
+constexpr char kEmptyName[] = "";
+#endif
+
 // fstat, asked of the open file itself, so that it is the file that was opened whatever
 // happened to its name meanwhile. The C library's fstat passes the kernel an empty name from
 // its own constants, and that one read maps 64 KB of them; with an empty name of ours the call
 // is the same one.
 int StatusOfOpenFile(int fd, struct stat* status) {
 #ifdef AT_EMPTY_PATH
-    static const char kEmptyName[] = "";
     return fstatat(fd, kEmptyName, status, AT_EMPTY_PATH);
 #else
     return fstat(fd, status);
@@ -158,7 +162,6 @@ bool MayFollow(int folder, const Entry& link) {
 }
 
 ssize_t ReadLink(int, const char*, const Entry& link, HostPathText& target) {
-    static const char kEmptyName[] = "";
     return readlinkat(link.fd, kEmptyName, target.bytes, sizeof target.bytes);
 }
 
