@@ -142,9 +142,10 @@ if command -v systemd-analyze >/dev/null; then
     said=$(systemd-analyze verify --man=no "$tmp/units/corvath1.service" "$tmp/units/corvath1.timer" 2>&1) ||
         fail "systemd-analyze verify: $said"
     [ -z "$said" ] || fail "systemd-analyze verify: $said"
-    # With the README's line for the web page's picture added to the service.
+    # With the docs' line for the web page's picture added to the service.
     mkdir "$tmp/units-picture"
-    post=$(grep '^ExecStartPost=' "$source_dir/README.md") || fail "the README gives no ExecStartPost= line"
+    post=$(grep '^ExecStartPost=' "$source_dir/doc/picture.md") ||
+        fail "doc/picture.md gives no ExecStartPost= line"
     awk -v post="$post" '{ print } /^ExecStart=/ { print post }' "$tmp/units/corvath1.service" \
         >"$tmp/units-picture/corvath1.service"
     cp "$doc/examples/corvath1.timer" "$tmp/units-picture/"

@@ -29,6 +29,7 @@ constexpr char kAnyBoardPage[] = CORVATH_SOURCE_DIR "/doc/boards/other.md";
 constexpr char kSynchronetPage[] = CORVATH_SOURCE_DIR "/doc/boards/synchronet.md";
 constexpr char kWwivPage[] = CORVATH_SOURCE_DIR "/doc/boards/wwiv.md";
 constexpr char kMacosAndBsd[] = CORVATH_SOURCE_DIR "/doc/macos-and-bsd.md";
+constexpr char kPicturePage[] = CORVATH_SOURCE_DIR "/doc/picture.md";
 constexpr char kFailureLine[] = "Runtime error 003 at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n";
 constexpr char kNoticeLine[] = "corvath1: CORVATH1.CFG: CONFIGURATION FILE MISSING OR BAD\n";
 const std::string kFooter = "Node 1: open all night";
@@ -225,8 +226,9 @@ TEST(NightlyRecipes, CronLinesRunInTheBoardsFolderAndKeepTheirOutput) {
         bool picture;
         std::string command;
     } lines[] = {{"### Linux: cron", false, CronCommand("### Linux: cron")},
-                 {"### A picture for the board's web page", true,
-                  CronCommand("### A picture for the board's web page")},
+                 {"the web page's picture", true,
+                  CronCommand("## For the board's web page", kPicturePage,
+                              "# Pictures of the bulletin")},
                  {"FreeBSD's cron", false,
                   CronCommand("### Every night: cron", kMacosAndBsd, "## FreeBSD")}};
     for (const auto& line : lines) {
