@@ -393,14 +393,10 @@ std::uint16_t HostOpenReadCause(OpenCause cause, char* out, std::uint16_t capaci
 
 IoResult HostRead(std::int32_t handle, std::uint8_t* buffer, std::uint16_t capacity,
                   std::uint16_t* count) {
-    for (;;) {
-        const ssize_t got = read(handle, buffer, capacity);
-        if (got >= 0) {
-            *count = static_cast<std::uint16_t>(got);
-            return kIoSuccess;
-        }
-        if (errno != EINTR) return LastSystemError();
-    }
+    const ssize_t got = Retried([&] { return read(handle, buffer, capacity); });
+    if (got < 0) return LastSystemError();
+    *count = static_cast<std::uint16_t>(got);
+    return kIoSuccess;
 }
 
 IoResult HostCreate(const char* path, std::uint16_t length, std::int32_t* handle) {
